@@ -1,0 +1,82 @@
+// The imaging library: aligned memory, copying, resizing and rotating.
+//
+// It needs no operating system and keeps no state, so any thread may call anything at any time.
+// Row steps are in bytes. An operation that reports an error has written nothing.
+#pragma once
+
+#include <cstdint>
+
+// 0 is success, a positive value a warning, a negative value an error.
+using PixStatus = int;
+enum : PixStatus {
+  PixStatusOk = 0,
+
+  PixStatusEmptyDestination = 1,  // nothing was done
+  PixStatusRoiOutside = 29,       // nothing was done
+  PixStatusNoIntersection = 30,   // nothing was done
+  PixStatusCacheInfoUnsupported = 36,
+  PixStatusCacheInfoMissing = 37,
+  PixStatusAntialiasIgnored = 46,  // ORed into the status of a resize that was done
+
+  PixStatusNotConvex = -4,
+  PixStatusDegenerateQuad = -5,
+  PixStatusBadSize = -6,
+  PixStatusNullPointer = -8,
+  PixStatusBadAxis = -21,
+  PixStatusBadInterpolation = -22,
+  PixStatusBadFactor = -23,
+  PixStatusBadChannels = -53,
+  PixStatusSingularTransform = -56,
+  PixStatusRoiTooSmall = -57,
+};
+
+struct PixSize {
+  int width;
+  int height;
+
+  friend bool operator==(PixSize, PixSize) = default;
+};
+
+struct PixRect {
+  int x;
+  int y;
+  int width;
+  int height;
+
+  friend bool operator==(PixRect, PixRect) = default;
+};
+
+// An interpolation code is one mode, ORed with flags.
+enum : int {
+  InterpNearest = 1,
+  InterpLinear = 2,
+  InterpCubicLagrange = 4,
+  InterpCubicBSpline = 5,
+  InterpCatmullRom = 6,
+  InterpCubicB05C03 = 7,
+  InterpSuper = 8,
+  InterpLanczos3 = 16,
+  InterpModeMask = 0x1FFFFFFF,
+
+  InterpFlagAntialias = 0x20000000,
+  InterpFlagEdgeToZero = 0x40000000,
+  InterpFlagEdgeBlend = static_cast<int>(0x80000000),
+};
+
+// ---- Memory ----
+
+// A block of `size` uninitialised bytes on a 32-byte boundary; null when `size` is not positive or
+// memory is exhausted.
+void* PixMalloc(int size);
+
+// Either releases a block from PixMalloc. Null is ignored.
+void PixAlignedFree(void* block);
+void PixFree(void* block);
+
+// Copies between ranges that do not overlap. A copy too large for the cache bypasses it, and is
+// visible to other processors all the same when the call returns.
+PixStatus PixCopy8u(const std::uint8_t* src, std::uint8_t* dst, int length);
+
+// ---- Resizing ----
+
+// ---- Rotating ----
