@@ -6,7 +6,8 @@ build_benchmark() {
   "${apt[@]}" source benchmark
   cmake -S benchmark-*/ -B build -G Ninja --toolchain "$root/cmake/mingw-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$1" -DBENCHMARK_ENABLE_TESTING=OFF \
-    -DBENCHMARK_ENABLE_WERROR=OFF -DHAVE_STD_REGEX=ON -DHAVE_STEADY_CLOCK=ON
+    -DBENCHMARK_ENABLE_WERROR=OFF -DHAVE_STD_REGEX=ON -DHAVE_STEADY_CLOCK=ON \
+    -DGENERIC_LIB_VERSION=1 -DGENERIC_LIB_SOVERSION=1
   cmake --build build --target install
 }
 
