@@ -4,6 +4,7 @@
 #include <emmintrin.h>
 
 #include <limits>
+#include <type_traits>
 
 namespace pix {
 
@@ -23,5 +24,39 @@ inline int RoundToEven(double value) { return _mm_cvtsd_si32(_mm_set_sd(value));
 // Toward zero. Unlike a cast it is defined for NaN and values beyond int: they give INT_MIN.
 inline int Truncate(float value) { return _mm_cvttss_si32(_mm_set_ss(value)); }
 inline int Truncate(double value) { return _mm_cvttsd_si32(_mm_set_sd(value)); }
+
+// Rounding rules. Rule::To<T>(value) is the element of type T that stands for `value`: integers
+// saturate, and floating-point elements are merely converted.
+
+// A little more than a half, so that a tie which arithmetic has left just short still rounds up.
+inline constexpr double kRoundingBias = 0.5000001;
+
+// Halves go away from zero; the bias is added in single precision.
+struct BiasInFloat {
+  template <class T>
+  static T To(float value) {
+    constexpr float kBias = static_cast<float>(kRoundingBias);
+    if constexpr (std::is_floating_point_v<T>) return value;
+    return Saturate<T>(std::is_signed_v<T> && value < 0 ? value - kBias : value + kBias);
+  }
+};
+
+// Halves go away from zero; the bias is added in double precision, below zero in two steps.
+struct BiasInDouble {
+  template <class T, class Real>
+  static T To(Real value) {
+    if constexpr (std::is_floating_point_v<T>) return static_cast<T>(value);
+    return Saturate<T>(std::is_unsigned_v<T> || value > 0 ? value + kRoundingBias
+                                                          : (value - 1e-7) - 0.5);
+  }
+};
+
+struct TowardZero {
+  template <class T, class Real>
+  static T To(Real value) {
+    if constexpr (std::is_floating_point_v<T>) return static_cast<T>(value);
+    return Saturate<T>(value);
+  }
+};
 
 }  // namespace pix
