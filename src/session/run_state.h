@@ -1,0 +1,34 @@
+// The threads of a session, and the locks and flags by which they agree.
+#pragma once
+
+#include <atomic>
+
+#include "hosts/wait.h"
+#include "platform/resources.h"
+
+namespace morvane {
+
+enum class OpenMode { None, Playback, Conversion };
+enum class WorkerCommand { Exit = -1, Idle = 0, Render = 1 };
+
+struct RunState {
+  std::atomic<OpenMode> open_mode = OpenMode::None;
+  StopFlag stopped = true;
+  // Ends every wait on a decoder. An abort raises it and the start of a session lowers it.
+  StopFlag abort_flag = false;
+  UniqueHandle worker_thread;  // the conversion's or the preview's
+
+  // Conversion only.
+  std::atomic<bool> worker_finished = false;
+  std::atomic<DWORD> loop_thread = 0;  // the thread that runs the loop, while it does
+
+  // Playback only. Take the locks in this order.
+  CriticalSection main_lock;              // the items, the current item and the decoder sessions
+  CriticalSection worker_lock;            // the preview worker's rendering
+  CriticalSection frame_lock;             // the decoded frame
+  std::atomic<bool> locks_ready = false;  // from the start of a playback to the next reset
+  std::atomic<WorkerCommand> worker_command = WorkerCommand::Idle;
+  std::atomic<bool> paused = false;
+};
+
+}  // namespace morvane
