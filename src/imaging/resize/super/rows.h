@@ -1,0 +1,130 @@
+// The passes over the accumulator row that all super-sampling kernels share.
+//
+// The row has one 32-bit entry for each element of a source row, in the source's layout.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include "imaging/core/layouts.h"
+
+namespace pix::super {
+
+// Whole blocks of integers are summed exactly.
+template <class T>
+using BlockEntry = std::conditional_t<std::is_integral_v<T>, std::int32_t, float>;
+
+// Calls visit(index) for every channel of `length` pixels. No call may depend on another.
+template <class Layout, class Visit>
+[[gnu::always_inline]] inline void ForEachEntry(int length, Visit visit) {
+  const std::ptrdiff_t count = std::ptrdiff_t{length} * Layout::kStride;
+  std::ptrdiff_t index = 0;
+  if constexpr (Layout::kChannels == Layout::kStride) {
+    // A loop of fixed length is one that the compiler vectorises.
+    constexpr int kChunk = 16;
+    for (; index + kChunk <= count; index += kChunk) {
+#pragma GCC ivdep
+      for (int k = 0; k < kChunk; ++k) visit(index + k);
+    }
+    for (; index < count; ++index) visit(index);
+  } else {
+    for (; index < count; index += Layout::kStride) {
+      for (int c = 0; c < Layout::kChannels; ++c) visit(index + c);
+    }
+  }
+}
+
+inline float Weighted(double value, double weight) { return static_cast<float>(value * weight); }
+
+template <class Layout, class Entry>
+void ClearRow(Entry* sums, int length) {
+  ForEachEntry<Layout>(length, [=](std::ptrdiff_t i) { sums[i] = 0; });
+}
+
+template <class Layout, class T>
+void AddRow(const T* row, int length, float* sums) {
+  ForEachEntry<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += row[i]; });
+}
+
+// The sums wrap modulo 2^32.
+template <class Layout, class T>
+void AddRow(const T* row, int length, std::int32_t* sums) {
+  ForEachEntry<Layout>(
+      length, [=](std::ptrdiff_t i) { sums[i] = static_cast<std::uint32_t>(sums[i]) + row[i]; });
+}
+
+template <class Layout, class T>
+void AddWeightedRow(const T* row, int length, double weight, float* sums) {
+  ForEachEntry<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += Weighted(row[i], weight); });
+}
+
+// Sets each entry to the sum down its column of `rowCount` rows, added from the top.
+template <class T, class Layout>
+void SumColumns(const T* src, int srcStep, int length, int rowCount, BlockEntry<T>* sums) {
+  ClearRow<Layout>(sums, length);
+  for (std::ptrdiff_t row = 0; row < rowCount; ++row) {
+    AddRow<Layout>(AdvanceBytes(src, row * srcStep), length, sums);
+  }
+}
+
+// SumColumns, except in a float plane: there the columns after the last whole group of sixteen are
+// summed in double precision and rounded once.
+template <class T, class Layout>
+void SumRows(const T* src, int srcStep, int srcLength, int rowCount, BlockEntry<T>* accumulator) {
+  if constexpr (std::is_same_v<T, float> && std::is_same_v<Layout, C1>) {
+    constexpr int kGroup = 16;
+    const int grouped = srcLength - srcLength % kGroup;
+    SumColumns<T, Layout>(src, srcStep, grouped, rowCount, accumulator);
+    for (int x = grouped; x < srcLength; ++x) {
+      double sum = 0;
+      for (std::ptrdiff_t row = 0; row < rowCount; ++row)
+        sum += AdvanceBytes(src, row * srcStep)[x];
+      accumulator[x] = static_cast<float>(sum);
+    }
+  } else {
+    SumColumns<T, Layout>(src, srcStep, srcLength, rowCount, accumulator);
+  }
+}
+
+// Moves the row's pixels right by `padLeft` and repeats the first and the last into the pads.
+// Entries are copied as words, so they may be integers or floats.
+template <class Layout>
+void PadRow(void* accumulator, int srcLength, int padLeft, int padRight) {
+  auto* const entries = static_cast<std::uint32_t*>(accumulator);
+  const auto copyPixel = [entries](std::ptrdiff_t from, std::ptrdiff_t to) {
+    std::memcpy(entries + to * Layout::kStride, entries + from * Layout::kStride,
+                Layout::kChannels * sizeof *entries);
+  };
+  if (padLeft > 0) {
+    for (int x = srcLength - 1; x >= 0; --x) copyPixel(x, padLeft + x);
+    for (int x = 1; x < padLeft; ++x) copyPixel(0, x);
+  }
+  const int last = padLeft + srcLength - 1;
+  for (int x = 1; x <= padRight; ++x) copyPixel(last, last + x);
+}
+
+// Floats are stored as they come. Integers round halves away from zero, and saturate because the
+// rounding errors of a long float sum can carry a mean past the end of the range.
+template <class T>
+T MeanOf(double sum, double areaScale) {
+  const double mean = sum * areaScale;
+  if constexpr (std::is_integral_v<T>) {
+    const double half = std::is_unsigned_v<T> || mean > 0 ? 0.5 : -0.5;
+    return static_cast<T>(std::clamp<int>(static_cast<int>(mean + half),
+                                          std::numeric_limits<T>::lowest(),
+                                          std::numeric_limits<T>::max()));
+  } else {
+    return static_cast<T>(mean);
+  }
+}
+
+template <class Layout, class Entry, class T>
+void StoreMeans(const Entry* sums, int length, double areaScale, T* dst) {
+  ForEachEntry<Layout>(length, [=](std::ptrdiff_t i) { dst[i] = MeanOf<T>(sums[i], areaScale); });
+}
+
+}  // namespace pix::super

@@ -1,0 +1,234 @@
+// The arithmetic of the super-sampling kernels, to the bit.
+#include "imaging/resize/super/kernels.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "imaging/core/data_types.h"
+#include "imaging/resize/super/super.h"
+#include "support/test_image.h"
+
+namespace pix {
+namespace {
+
+using test::Image;
+using testing::ElementsAre;
+
+constexpr PixBuild kBuilds[] = {PixBuildSse2, PixBuildSsse3, PixBuildSse41, PixBuildAvx};
+
+struct Order {
+  int block;
+  int lanes;
+  bool crossed = false;  // the last four sums fold as (0 + 2) + (1 + 3)
+};
+
+constexpr Order kOneChannel[] = {{8, 8, true}, {8, 8}, {8, 8}, {16, 16}};
+constexpr Order kThreeChannels[] = {{2, 2}, {2, 2}, {8, 4}, {16, 8}};
+constexpr Order kFourChannels[] = {{2, 2}, {2, 2}, {4, 4}, {8, 8}};
+
+float AddInOrder(Order order, float start, const std::vector<float>& run) {
+  const int count = static_cast<int>(run.size());
+  const int dealt = count / order.block * order.block;
+  std::array<float, 16> lane{start};
+  for (int i = 0; i < dealt; ++i) lane[i % order.lanes] += run[i];
+  for (int half : {8, 4}) {
+    for (int i = 0; i < half; ++i) lane[i] += lane[i + half];
+  }
+  if (order.crossed) std::swap(lane[1], lane[2]);
+  float sum = (lane[0] + lane[1]) + (lane[2] + lane[3]);
+  for (int i = dealt; i < count; ++i) sum += run[i];
+  return sum;
+}
+
+// One destination row, from a window that starts at (left, top).
+template <class T>
+Image<T> ShrinkToRow(const Image<T>& src, int width, PixBuild build, double left, double top,
+                     double xRatio, double yRatio, double areaScale) {
+  const int channels = src.PixelStride();
+  Image<T> dst({width, 1}, channels);
+  std::vector<float> buffer(src.Size().width * channels + 4);
+  ResizeSuper({src.Origin(),
+               src.Size().width,
+               src.Size().height,
+               src.ByteStep(),
+               dst.Origin(),
+               dst.ByteStep(),
+               0,
+               0,
+               width,
+               1,
+               xRatio,
+               yRatio,
+               left,
+               top,
+               areaScale,
+               InterpSuper,
+               buffer.data(),
+               channels,
+               channels,
+               kDataTypeOf<T>,
+               0},
+              build);
+  return dst;
+}
+
+template <class T>
+class SuperFractional : public testing::Test {};
+using Elements = testing::Types<std::uint8_t, std::uint16_t, std::int16_t, float>;
+TYPED_TEST_SUITE(SuperFractional, Elements);
+
+TYPED_TEST(SuperFractional, EachBuildAddsInItsOwnOrder) {
+  using T = TypeParam;
+  constexpr double kStart = 0.3, kLead = 1 - kStart, kHeight = 2.1, kRowTail = kHeight - kLead - 1;
+  const auto weighted = [](double value, double weight) { return float(value * weight); };
+
+  for (const auto& [channels, orders] :
+       {std::pair{1, kOneChannel}, {3, kThreeChannels}, {4, kFourChannels}}) {
+    for (int wholeCount = 0; wholeCount < 48; ++wholeCount) {
+      const Image<T> src({wholeCount + 2, 3}, channels, {}, wholeCount);
+      const auto column = [&](int x) {
+        return weighted(src.At(x, 0), kLead) + src.At(x, 1) + weighted(src.At(x, 2), kRowTail);
+      };
+      std::vector<float> run;
+      for (int x = 1; x <= wholeCount; ++x) run.push_back(column(x));
+      const double width = wholeCount + 1.1, tail = width - kLead - wholeCount;
+
+      for (PixBuild build : kBuilds) {
+        SCOPED_TRACE(testing::Message()
+                     << channels << " channels, run " << wholeCount << ", build " << build);
+        const float sum = AddInOrder(orders[build], weighted(column(0), kLead), run) +
+                          weighted(column(wholeCount + 1), tail);
+        const auto scaledBy = [&](double areaScale) {
+          return ShrinkToRow(src, 1, build, kStart, kStart, width, kHeight, areaScale).At(0, 0);
+        };
+        if constexpr (std::is_integral_v<T>) {
+          // Scales that put a rounding step just either side of the sum reveal its last bit.
+          ASSERT_EQ(scaledBy(100.5 / sum * (1 + 1e-12)), 101);
+          ASSERT_EQ(scaledBy(100.5 / sum * (1 - 1e-12)), 100);
+        } else {
+          ASSERT_EQ(scaledBy(1), sum);
+        }
+      }
+    }
+  }
+}
+
+TEST(SuperIntegral, EachBuildAddsFloatsInItsOwnOrder) {
+  constexpr int kWidth = 8;
+  for (int channels : {1, 3, 4}) {
+    for (int ratio : {3, 7, 13, 29, 43}) {
+      const Image<float> src({kWidth * ratio, 1}, channels);
+      for (PixBuild build : kBuilds) {
+        const Order order = channels == 1 ? kOneChannel[build] : kThreeChannels[build];
+        const int alignment = channels == 1 ? order.lanes / 2 : 1;
+        const Image<float> dst = ShrinkToRow(src, kWidth, build, 0, 0, ratio, 1, 1);
+        for (int i = 0; i < kWidth; ++i) {
+          float head = 0;
+          std::vector<float> run;
+          for (int x = i * ratio; x < (i + 1) * ratio; ++x) {
+            if (run.empty() && x % alignment != 0) {
+              head += src.At(x, 0);
+            } else {
+              run.push_back(src.At(x, 0));
+            }
+          }
+          ASSERT_EQ(dst.At(i, 0), AddInOrder(order, head, run))
+              << channels << " channels, ratio " << ratio << ", build " << build;
+        }
+      }
+    }
+  }
+}
+
+TEST(SuperIntegral, HalvesRoundAwayFromZero) {
+  const std::int16_t src[] = {1, 2, -1, -2, 0, -1, 2, 3};
+  std::int16_t dst[4];
+  std::int32_t sums[8];
+  ResizeSuperIntegral_16s_C1(src, dst, 0, 0, 8, 4, 1, 0, 0, 0, 0, 2, 1, 0.5, sums);
+  EXPECT_THAT(dst, ElementsAre(2, -2, -1, 3));
+}
+
+TEST(SuperIntegral, OnlyUnpaddedSquareReducersIgnoreTheScale) {
+  const std::vector<float> src(6, 1);  // two columns more than the window needs
+  float dst[3] = {}, sums[7];
+  const auto shrink = [&](int padLeft, double yRatio) {
+    ResizeSuperIntegral_32f_C1(src.data(), dst, 0, 0, 6, 2, 1, 0, 0, padLeft, 0, 2, yRatio, 3,
+                               sums);
+    return std::to_array(dst);
+  };
+  EXPECT_THAT(shrink(0, 2), ElementsAre(1, 1, 0));
+  EXPECT_THAT(shrink(1, 2), ElementsAre(12, 12, 0));
+  EXPECT_THAT(shrink(0, 3), ElementsAre(18, 18, 0));
+  EXPECT_THAT(shrink(0, 4), ElementsAre(24, 24, 0));
+}
+
+// The sum of a block in its reducer's order. `isLone` marks the last block of an odd row.
+float ReducerSum(const std::function<float(int, int)>& at, int columns, int rows, PixBuild build,
+                 bool isLone) {
+  const bool isPairedFour = columns == 4 && rows == 4 && !isLone;
+  std::vector<float> c(columns);
+  for (int x = 0; x < columns; ++x) {
+    for (int y = 0; y < rows; ++y) c[x] += at(x, y);
+    if (isPairedFour) c[x] = (at(x, 0) + at(x, 1)) + (at(x, 2) + at(x, 3));
+  }
+  if (columns != rows) return AddInOrder({1, 1}, 0, c);
+  if (columns == 16) {
+    for (int x = 0; x < 4; ++x) c[x] = (c[x] + c[x + 4]) + (c[x + 8] + c[x + 12]);
+    c.resize(4);
+  }
+  const int count = static_cast<int>(c.size());
+  return AddInOrder({count, count, !isPairedFour || build == PixBuildSse2}, 0, c);
+}
+
+TEST(SuperBlockReducers, GiveTheBlockMeanInTheirOwnOrder) {
+  constexpr PixRect kMeans{0, 0, 5, 6};
+  const super::BlockTable tables[] = {PIX_ALL_TWINS(ResizeSuperBlockTable)};
+  for (int columns : {2, 4, 8, 16}) {
+    for (int rows : {2, 4, 8, 16}) {
+      const int length = (kMeans.width + 1) * columns - 1;
+      const Image<float> src({length, kMeans.height * rows}, 1, {.padding = 1});
+      const Image<float> before({kMeans.width + 1, kMeans.height}, 1, {.bottomUp = true});
+      const int slot = 4 * ResizeSuperBlockFactorClass[columns] + ResizeSuperBlockFactorClass[rows];
+      for (PixBuild build : kBuilds) {
+        Image<float> dst = before;
+        std::vector<float> sums(length);
+        tables[build][slot](src.Origin(), dst.Origin(), src.ByteStep(), dst.ByteStep(), length,
+                            kMeans.height, 1.0 / (columns * rows), sums.data());
+        const auto mean = [&](int i, int j, int) {
+          const auto at = [&](int x, int y) { return src.At(i * columns + x, j * rows + y); };
+          return ReducerSum(at, columns, rows, build, i == kMeans.width - 1) / (columns * rows);
+        };
+        EXPECT_TRUE(MatchesModel(dst, before, kMeans, 1, 0, mean))
+            << columns << "x" << rows << ", build " << build;
+      }
+    }
+  }
+}
+
+TEST(SuperRows, AFloatPlaneSumsItsLastColumnsInDoublePrecision) {
+  constexpr float kLarge = 1 << 24;  // adding 1 to it changes nothing
+  Image<float> src({17, 3}, 1);
+  src.Paint(src.Whole(), 1, [](int, int y, int) { return y == 0 ? kLarge : 1; });
+  float sums[17];
+  ResizeSuperSumRows_32f_C1(src.Origin(), src.ByteStep(), 17, 3, sums);
+  EXPECT_EQ(sums[15], kLarge);
+  EXPECT_EQ(sums[16], kLarge + 2);
+}
+
+TEST(SuperRows, ThreeChannelHelpersLeaveAFourthEntryAlone) {
+  const std::int16_t src[] = {1, 2, 3, 4, 5, 6, 7, 8, -10, -20, -30, -40, 50, 60, 70, 80};
+  std::vector<std::int32_t> sums(24, 9);
+  ResizeSuperSumRows_16s_C3(src, 16, 2, 2, sums.data(), 4);
+  ResizeSuperPadRow_C3(sums.data(), 2, 3, 1, 4);
+  EXPECT_THAT(sums, ElementsAre(-9, -18, -27, 9, -9, -18, -27, 9, -9, -18, -27, 9, -9, -18, -27, 9,
+                                55, 66, 77, 9, 55, 66, 77, 9));
+}
+
+}  // namespace
+}  // namespace pix
