@@ -7,7 +7,7 @@ build_benchmark() {
   cmake -S benchmark-*/ -B build -G Ninja --toolchain "$root/cmake/mingw-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$1" -DBENCHMARK_ENABLE_TESTING=OFF \
     -DBENCHMARK_ENABLE_WERROR=OFF -DHAVE_STD_REGEX=ON -DHAVE_STEADY_CLOCK=ON \
-    -DGENERIC_LIB_VERSION=1 -DGENERIC_LIB_SOVERSION=1
+    -DGENERIC_LIB_VERSION=1
   cmake --build build --target install
 }
 
@@ -34,4 +34,6 @@ build_ffmpeg() {
 provide_libraries() {
   cached benchmark "Building Google Benchmark for Windows" build_benchmark
   export MORVANE_BENCHMARK=$made
+  cached ffmpeg "Building FFmpeg for Windows, which takes some minutes" build_ffmpeg
+  export MORVANE_FFMPEG=$made
 }

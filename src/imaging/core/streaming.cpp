@@ -9,15 +9,15 @@ constexpr std::size_t KiB = 1024;
 constexpr std::size_t MiB = 1024 * KiB;
 
 // Stands for the size of a cache that is not known: no run is that large.
-constexpr std::size_t kUnknownCache = SIZE_MAX;
+constexpr std::uint64_t kUnknownCache = UINT64_MAX;
 
-std::size_t ListedCache(const Processor& cpu) {
+std::uint64_t ListedCache(const Processor& cpu) {
   if (!CpuIsReferenceVendor(cpu)) return kUnknownCache;
   const int size = CacheSizeFromDescriptors(CopyCacheDescriptorTable, cpu);
   return size > 0 ? size : kUnknownCache;
 }
 
-std::size_t QueriedCache(const Processor& cpu) {
+std::uint64_t QueriedCache(const Processor& cpu) {
   const DataCacheSize cache = DataCacheSizeOf(cpu);
   return cache.status == PixStatusOk ? cache.bytes : kUnknownCache;
 }
