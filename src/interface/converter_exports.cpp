@@ -28,7 +28,7 @@ int64_t Morvane_GetCurrentTime() { return Morvane_GetObjCurrentTime(CurrentConve
 int64_t Morvane_GetDuration() { return Morvane_GetObjDuration(CurrentConverter); }
 
 int Morvane_AbortObj(TimeLineConverter* converter) {
-  return WithConverter(converter, [](TimeLineConverter&) -> int { return MorvaneFailed; });
+  return WithConverter(converter, AbortConverter);
 }
 
 int Morvane_Abort() { return Morvane_AbortObj(CurrentConverter); }

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "hosts/encoder_host.h"
-#include "morvane/records.h"
+#include "media/timeline.h"
+#include "morvane/morvane.h"
 
 namespace morvane {
 
@@ -14,9 +15,13 @@ struct ConversionState {
   CodecParameter* params = nullptr;  // points at codec_params until the next reset
   EncoderHost encoder;
 
-  int frame_bytes = 0;
-  int audio_chunk_bytes = 0;
-  std::int64_t audio_bytes_per_second = 0;  // 0 outside a conversion
+  int result = MorvaneOk;   // the worst that has happened to the output so far
+  bool took_latch = false;  // this job decided the rings' slot count
+
+  PcmRate audio_rate;  // 0 bytes a second outside a conversion
+  // What is left of the session being heard. A decoder is never told the out point, so the sound
+  // beyond it has to be silenced here.
+  std::int64_t audible_bytes = 0;
 
   bool background_audio_mode = false;  // the clips' own sound is not used
   bool image_mode = false;

@@ -34,14 +34,6 @@ void ForgetParentWindow(TimeLineConverter& converter) {
   converter.host.parent_window = nullptr;
 }
 
-void ResetConversion(ConversionState& conversion) {
-  conversion.encoder = {};
-  conversion.params = nullptr;
-  conversion.frame_bytes = 0;
-  conversion.audio_chunk_bytes = 0;
-  conversion.audio_bytes_per_second = 0;
-}
-
 void ResetTimeline(Timeline& timeline) {
   timeline.current_time = 0;
   timeline.frame_number = 0;
@@ -66,13 +58,13 @@ TimeLineConverter* TimeLineConverter_Construct() {
 }
 
 void TimeLineConverter_Reset(TimeLineConverter& converter) {
-  StopConversion(converter);
+  StopConversion(converter.run);
   StopWorker(converter.run);
   ForgetParentWindow(converter);
   converter.display = {};
   converter.decoding = {};
   converter.pipeline = {};
-  ResetConversion(converter.conversion);
+  converter.conversion = {};
   ResetTimeline(converter.timeline);
 }
 
@@ -81,13 +73,13 @@ void TimeLineConverter_Destroy(TimeLineConverter* converter) {
   delete converter;
 }
 
-void StopConversion(TimeLineConverter& converter) {
-  RunState& run = converter.run;
-  const DWORD loopThread = run.loop_thread;
-  if (loopThread == 0 || loopThread == GetCurrentThreadId()) return;
-  run.stopped = true;
-  run.abort_flag = true;
-  WaitUntil([&run] { return run.worker_finished.load(); }, nullptr, {});
+int AbortConverter(TimeLineConverter& converter) {
+  if (converter.run.open_mode == OpenMode::Conversion) {
+    StopConversion(converter.run);
+  } else if (!converter.run.stopped.exchange(true)) {
+    TimeLineConverter_Reset(converter);
+  }
+  return MorvaneOk;
 }
 
 }  // namespace morvane

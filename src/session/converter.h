@@ -58,7 +58,7 @@ void TimeLineConverter_Reset(TimeLineConverter& converter);
 // Resets and frees.
 void TimeLineConverter_Destroy(TimeLineConverter* converter);
 
-// Aborts a running conversion and waits for its loop to end, unless called from that loop.
-void StopConversion(TimeLineConverter& converter);
+// Ends a playback, or stops a conversion and waits for its end. Returns MorvaneOk.
+int AbortConverter(TimeLineConverter& converter);
 
 }  // namespace morvane

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "media/resample.h"
-#include "media/timeline.h"
 #include "platform/text.h"
 
 namespace morvane {
@@ -88,7 +87,7 @@ void PrepareTwoViews(TimeLineConverter& converter, Size source) {
   converter.pipeline.output_resize_buffer = CreateResizeBuffer(second, Box::Covering(source));
 }
 
-// False when there can be no decoded frame.
+// False when the clip's frames cannot be shown.
 bool PrepareVideoBuffers(TimeLineConverter& converter, const MediaItem& item) {
   const Size source{item.media_info.width, item.media_info.height};
   if (!converter.decoding.decoded_frame.Allocate(source)) return false;
@@ -104,15 +103,7 @@ bool PrepareVideoBuffers(TimeLineConverter& converter, const MediaItem& item) {
                               : Size{output.width, output.height};
   const Box crop{item.crop_x, item.crop_y, item.crop_width, item.crop_height};
   converter.pipeline.output_resize_buffer = CreateResizeBuffer(target, EffectiveCrop(source, crop));
-  return true;
-}
-
-std::int64_t TotalLength(std::span<const MediaItem> items) {
-  std::int64_t total = 0;
-  for (const MediaItem& item : items) {
-    total = SaturatingAdd(total, SaturatingSubtract(item.end_time, item.start_time));
-  }
-  return total;
+  return converter.pipeline.output_resize_buffer != nullptr;
 }
 
 }  // namespace
@@ -137,6 +128,7 @@ void OpenItemSession(TimeLineConverter& converter, MediaItem* items, int index,
   if (request.video_disable || PrepareVideoBuffers(converter, item)) {
     DecoderSession_Open(session, request);
   } else {
+    session.request = request;
     session.failed = true;
   }
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 #include "hosts/wait.h"
 #include "platform/resources.h"
+#include "session/conversion_job.h"
 
 namespace morvane {
 
@@ -16,17 +18,17 @@ struct RunState {
   StopFlag stopped = true;
   // Ends every wait on a decoder. An abort raises it and the start of a session lowers it.
   StopFlag abort_flag = false;
-  UniqueHandle worker_thread;  // the conversion's or the preview's
 
   // Conversion only.
-  std::atomic<bool> worker_finished = false;
-  std::atomic<DWORD> loop_thread = 0;  // the thread that runs the loop, while it does
+  CriticalSection job_lock;            // keeps an abort and the start of a job apart
+  std::shared_ptr<ConversionJob> job;  // the one begun last
 
   // Playback only. Take the locks in this order.
   CriticalSection main_lock;              // the items, the current item and the decoder sessions
   CriticalSection worker_lock;            // the preview worker's rendering
   CriticalSection frame_lock;             // the decoded frame
   std::atomic<bool> locks_ready = false;  // from the start of a playback to the next reset
+  UniqueHandle worker_thread;
   std::atomic<WorkerCommand> worker_command = WorkerCommand::Idle;
   std::atomic<bool> paused = false;
 };

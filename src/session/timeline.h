@@ -3,14 +3,27 @@
 
 #include <atomic>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "hosts/decoder_session.h"
 #include "media/image.h"
+#include "media/timeline.h"
 #include "morvane/records.h"
 #include "platform/buffers.h"
 
 namespace morvane {
+
+// How much of the timeline an item takes up.
+inline std::int64_t ItemLength(const MediaItem& item) {
+  return SaturatingSubtract(item.end_time, item.start_time);
+}
+
+inline std::int64_t TotalLength(std::span<const MediaItem> items) {
+  std::int64_t total = 0;
+  for (const MediaItem& item : items) total = SaturatingAdd(total, ItemLength(item));
+  return total;
+}
 
 // Times are microseconds.
 struct Timeline {

@@ -1,0 +1,29 @@
+// One conversion's life as other threads see it, from its set-up to the return of its end callback.
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <memory>
+
+namespace morvane {
+
+struct RunState;
+
+// It is shared, and apart from the converter, because the end callback may start the next job on
+// that converter or destroy it while the loop and an abort still have to meet.
+struct ConversionJob {
+  std::atomic<DWORD> thread = GetCurrentThreadId();  // the one that sets it up or runs its loop
+  std::atomic<bool> worker_finished = false;
+};
+
+// Puts the converter into a new job on the calling thread. From here on it can be aborted.
+void BeginConversion(RunState& run);
+
+// The job begun last, or null.
+std::shared_ptr<ConversionJob> LatestConversion(RunState& run);
+
+// Aborts a job that has not finished and, unless this is the job's own thread, waits until it has.
+void StopConversion(RunState& run);
+
+}  // namespace morvane
