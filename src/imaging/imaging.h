@@ -80,3 +80,24 @@ PixStatus PixCopy8u(const std::uint8_t* src, std::uint8_t* dst, int length);
 // ---- Resizing ----
 
 // ---- Rotating ----
+//
+// An image is turned about its pixel (0, 0), counter-clockwise by `angle` degrees, then shifted.
+
+struct PixBounds {
+  double minX;
+  double minY;
+  double maxX;
+  double maxY;
+};
+
+// Where the corner pixels of `roi` land. They lie width - 1 and height - 1 apart.
+PixStatus PixRotateBounds(PixRect roi, PixBounds* bounds, double angle, double xShift,
+                          double yShift);
+
+// Writes the first three bytes of each pixel of `dstRoi` that the turned `srcRoi` covers. Quarter
+// turns with whole shifts copy pixels and ignore `interpolation`. Otherwise it is InterpNearest,
+// InterpLinear, InterpCubicLagrange or InterpCatmullRom; with InterpFlagEdgeBlend, slanted edges
+// fade into all four bytes of what the destination held. The images must not overlap.
+PixStatus PixRotate8uAC4(const std::uint8_t* src, PixSize srcSize, int srcStep, PixRect srcRoi,
+                         std::uint8_t* dst, int dstStep, PixRect dstRoi, double angle,
+                         double xShift, double yShift, int interpolation);

@@ -1,0 +1,161 @@
+// Bilinear sampling: where a point lies among four pixels, and the ways of blending them.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <type_traits>
+
+#include "imaging/core/rounding.h"
+#include "imaging/warp/rows/span_walker.h"
+
+namespace pix {
+
+// A coordinate as the pixel at or before it and the distance beyond that.
+template <class Real>
+struct Position {
+  int base;
+  Real fraction;
+};
+
+// The last pixel has no neighbour after it, so a point on it counts from the one before.
+template <class Real>
+Position<Real> LinearPosition(Real coordinate, int last) {
+  const int base = std::min(Truncate(coordinate), last - 1);
+  return {base, coordinate - static_cast<Real>(base)};
+}
+
+// An integer element is rounded, with ties to even, and saturated.
+template <class T, class Real>
+T RoundToElement(Real value) {
+  if constexpr (std::is_integral_v<T>) {
+    return Saturate<T>(RoundToEven(value));
+  } else {
+    return value;
+  }
+}
+
+// Each blend is made from a point's two fractions, and then applied to each channel's four
+// neighbours: top-left, top-right, bottom-left, bottom-right.
+
+inline constexpr int kQ14Bits = 14;
+inline constexpr int kQ14One = 1 << kQ14Bits;
+// Dropped between the two passes, so that the second again multiplies 16-bit numbers.
+inline constexpr int kFirstPassShift = 8;
+inline constexpr int kSecondPassShift = 2 * kQ14Bits - kFirstPassShift;
+inline constexpr int kSecondPassHalf = 1 << (kSecondPassShift - 1);
+
+// 8-bit elements with Q14 weights. Bias is added before the last shift.
+template <int Bias = kSecondPassHalf>
+class FixedPointBlend {
+ public:
+  FixedPointBlend(double fx, double fy) : x_(WeightOf(fx)), y_(WeightOf(fy)) {}
+
+  std::uint8_t operator()(int a, int b, int c, int d) const {
+    const int top = Mix(a, b, x_) >> kFirstPassShift;
+    const int bottom = Mix(c, d, x_) >> kFirstPassShift;
+    return static_cast<std::uint8_t>((Mix(top, bottom, y_) + Bias) >> kSecondPassShift);
+  }
+
+ private:
+  static int WeightOf(double fraction) { return RoundToEven(std::min(fraction, 1.0) * kQ14One); }
+  static int Mix(int from, int to, int weight) { return from * (kQ14One - weight) + to * weight; }
+
+  int x_;
+  int y_;
+};
+
+// Two ways to go a fraction of the way from one value to another. They round differently.
+struct ByWeights {
+  static float Mix(float from, float to, float fraction) {
+    return from * (1 - fraction) + to * fraction;
+  }
+};
+struct ByDifference {
+  template <class Real>
+  static Real Mix(Real from, Real to, Real fraction) {
+    return from + (to - from) * fraction;
+  }
+};
+
+enum class FirstPass { kAlongRows, kAlongColumns };
+
+template <class Form, FirstPass First = FirstPass::kAlongRows, class Real = float>
+class RealBlend {
+ public:
+  RealBlend(double fx, double fy) : x_(static_cast<Real>(fx)), y_(static_cast<Real>(fy)) {}
+
+  Real Value(Real a, Real b, Real c, Real d) const {
+    if (First == FirstPass::kAlongRows) {
+      return Form::Mix(Form::Mix(a, b, x_), Form::Mix(c, d, x_), y_);
+    }
+    return Form::Mix(Form::Mix(a, c, y_), Form::Mix(b, d, y_), x_);
+  }
+
+  template <class T>
+  T operator()(T a, T b, T c, T d) const {
+    return RoundToElement<T>(Value(a, b, c, d));
+  }
+
+ private:
+  Real x_;
+  Real y_;
+};
+
+using DifferenceBlend = RealBlend<ByDifference>;
+using RowsFirstBlend = RealBlend<ByWeights>;
+using ColumnsFirstBlend = RealBlend<ByWeights, FirstPass::kAlongColumns>;
+
+// Writes pixel i of a run.
+template <class Blend, class T, class Real>
+void BlendPixel(const ImageView<const T>& src, Position<Real> x, Position<Real> y,
+                const ImageView<T>& dst, int i) {
+  const Blend blend(x.fraction, y.fraction);
+  const ImageView<const T> cell = src.From(x.base, y.base);
+  dst.StorePixel(i, [&](int c) {
+    return blend(cell.Load(0, 0, c), cell.Load(1, 0, c), cell.Load(0, 1, c), cell.Load(1, 1, c));
+  });
+}
+
+template <class Blend, class T, class Real>
+void BlendPixelAt(const WarpSource<T>& src, Real x, Real y, const ImageView<T>& dst, int i) {
+  BlendPixel<Blend>(src.pixels, LinearPosition(x, src.maxX), LinearPosition(y, src.maxY), dst, i);
+}
+
+template <class Blend>
+struct Bilinear {
+  template <class T>
+  static void Fill(const WarpSpan<T>& span) {
+    span.ForEachPoint(
+        [&](int i, Point point) { BlendPixelAt<Blend>(span.src, point.x, point.y, span.dst, i); });
+  }
+};
+
+using Bilinear8u = Bilinear<FixedPointBlend<>>;
+
+// 8-bit elements in single precision, coordinates included. The even and the odd pixels of a span
+// have a running sum each.
+struct BilinearInPairs {
+  struct HalfUpBlend : DifferenceBlend {
+    using DifferenceBlend::DifferenceBlend;
+    std::uint8_t operator()(float a, float b, float c, float d) const {
+      return Saturate<std::uint8_t>(Value(a, b, c, d) + 0.5f);
+    }
+  };
+
+  static void Fill(const WarpSpan<std::uint8_t>& span) {
+    Point points[] = {span.start, span.start + span.step};
+    for (int i = 0; i < span.count; ++i) {
+      Point& point = points[i % 2];
+      BlendPixelAt<HalfUpBlend>(span.src, static_cast<float>(point.x), static_cast<float>(point.y),
+                                span.dst, i);
+      point = point + span.step * 2;
+    }
+  }
+};
+
+// Bilinear8u for video frames (AC4), four pixels at a time and with the same results.
+struct BilinearFrameSse2 {
+  static void Fill(const WarpSpan<std::uint8_t>& span);
+};
+
+}  // namespace pix
