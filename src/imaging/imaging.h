@@ -79,6 +79,25 @@ PixStatus PixCopy8u(const std::uint8_t* src, std::uint8_t* dst, int length);
 
 // ---- Resizing ----
 
+// Stores the size of the work buffer that a resize between these regions needs. `channels` is 1, 3
+// or 4. A size beyond int gives PixStatusBadSize.
+PixStatus PixResizeGetBufferSize(PixRect srcRoi, PixRect dstRoi, int channels, int interpolation,
+                                 int* size);
+
+// Resamples a region of an image of four 8-bit channels. Source x lands on destination
+// x * xFactor + xShift, and y likewise; only what lands inside `dstRoi` is written. `src` and `dst`
+// point at pixel (0, 0), and either step may be negative.
+//
+// Filters see the pixels around `srcRoi`, and the edge pixels in place of those beyond the image.
+// A source smaller than the filter gets a smaller filter. The code may carry one flag; with an edge
+// flag, pixels that the region covers in part are mixed in by their coverage.
+//
+// `buffer` is scratch memory of the size reported for the same regions and code, at any alignment.
+PixStatus PixResize8uC4(const std::uint8_t* src, PixSize srcSize, int srcStep, PixRect srcRoi,
+                        std::uint8_t* dst, int dstStep, PixRect dstRoi, double xFactor,
+                        double yFactor, double xShift, double yShift, int interpolation,
+                        std::uint8_t* buffer);
+
 // ---- Rotating ----
 //
 // An image is turned about its pixel (0, 0), counter-clockwise by `angle` degrees, then shifted.

@@ -90,7 +90,7 @@ void FilterBlock(const Block<typename Passes::Element>& block, PixelFormat forma
   SlideRows(block, buffers, filterRow, blendRows);
 }
 
-template <class Passes, Serves Layouts, class T = typename Passes::Element,
+template <Serves Layouts, class Passes, class T = typename Passes::Element,
           class Value = typename Passes::Value>
 void TwoTapInterior(const T* src, T* dst, int srcStep, int dstStep, int width, int height,
                     const std::int32_t* rowOffsets, const std::int32_t* columnOffsets,
@@ -102,7 +102,7 @@ void TwoTapInterior(const T* src, T* dst, int srcStep, int dstStep, int width, i
                          {buffer0, buffer1});
 }
 
-template <class Passes, Serves Layouts, class T = typename Passes::Element,
+template <Serves Layouts, class Passes, class T = typename Passes::Element,
           class Value = typename Passes::Value>
 void FourTapInterior(const T* src, T* dst, int srcStep, int dstStep, int width, int height,
                      const std::int32_t* rowOffsets, const std::int32_t* columnOffsets,
@@ -115,7 +115,7 @@ void FourTapInterior(const T* src, T* dst, int srcStep, int dstStep, int width, 
                          {buffer0, buffer1, buffer2, buffer3});
 }
 
-template <class Passes, Serves Layouts, class T = typename Passes::Element,
+template <Serves Layouts, class Passes, class T = typename Passes::Element,
           class Value = typename Passes::Value>
 void SixTapInterior(const T* src, T* dst, int srcStep, int dstStep, int width, int height,
                     const std::int32_t* rowOffsets, const std::int32_t* columnOffsets,
@@ -126,6 +126,20 @@ void SixTapInterior(const T* src, T* dst, int srcStep, int dstStep, int width, i
   FilterBlock<Passes, 6>({src, dst, srcStep, dstStep, width, height, rowOffsets, columnOffsets},
                          FormatServed<Layouts>(pixelStride, channels), rowWeights, columnWeights,
                          {buffer0, buffer1, buffer2, buffer3, buffer4, buffer5});
+}
+
+// The other direction: spreads a block over a kernel's argument list.
+template <class Kernel, class T, class Value, std::size_t Taps>
+void CallInterior(Kernel* kernel, const Block<T>& block, const auto* rowWeights,
+                  const auto* columnWeights, const RowWindow<Value, Taps>& buffers,
+                  PixelFormat format) {
+  std::apply(
+      [&](auto*... rows) {
+        kernel(block.src, block.dst, block.srcStep, block.dstStep, block.width, block.height,
+               block.rowOffsets, block.columnOffsets, rowWeights, columnWeights, rows...,
+               format.pixelStride, format.channels);
+      },
+      buffers);
 }
 
 }  // namespace pix

@@ -51,6 +51,12 @@ bool IsValidResizeCode(int interpolation);
 // Nearest neighbour and super-sampling have no filter to widen, so they ignore the flag.
 constexpr bool CanAntialias(int mode) { return mode != InterpNearest && mode != InterpSuper; }
 
+// How many source pixels the filter of any other mode reaches to either side.
+constexpr int FilterRadius(int mode) {
+  if (mode == InterpLinear) return 1;
+  return mode == InterpLanczos3 ? 3 : 2;
+}
+
 // The boundaries of the fully covered pixels between two edges. An edge that misses a boundary by
 // a rounding error counts as lying on it.
 double FirstWholeBoundary(double edge);

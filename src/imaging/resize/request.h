@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "imaging/core/data_types.h"
+#include "imaging/imaging.h"
 #include "imaging/resize/axis.h"
 #include "imaging/resize/block.h"
+#include "imaging/resize/mapping.h"
 
 namespace pix {
 
@@ -76,5 +78,31 @@ struct ResizeRequest {
             rowOffsets,       columnOffsets};
   }
 };
+
+// The request for a mapping between interleaved images of four 8-bit channels.
+inline ResizeRequest MakeRequest(const void* src, PixSize srcSize, int srcStep, void* dst,
+                                 int dstStep, const ResizeMapping& mapping, void* buffer) {
+  return {.src = src,
+          .srcWidth = srcSize.width,
+          .srcHeight = srcSize.height,
+          .srcStep = srcStep,
+          .dst = dst,
+          .dstStep = dstStep,
+          .dstX0 = mapping.dstX0,
+          .dstY0 = mapping.dstY0,
+          .dstWidth = mapping.dstWidth,
+          .dstHeight = mapping.dstHeight,
+          .xInvFactor = mapping.xInvFactor,
+          .yInvFactor = mapping.yInvFactor,
+          .xOffset = mapping.xOffset,
+          .yOffset = mapping.yOffset,
+          .superArea = mapping.superArea,
+          .mode = mapping.mode,
+          .buffer = buffer,
+          .pixelStride = 4,
+          .channels = 4,
+          .dataType = Pix8u,
+          .planar = 0};
+}
 
 }  // namespace pix

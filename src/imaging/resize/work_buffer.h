@@ -34,4 +34,14 @@ class ResizeWorkBuffer {
   std::uint8_t* next_;
 };
 
+// The source offset of each destination column and row; these come first in the buffer.
+struct OffsetTables {
+  OffsetTables(ResizeWorkBuffer& buffer, int width, int height)
+      : columns(buffer.Take<std::int32_t>(width, 16)),
+        rows(buffer.Take<std::int32_t>(height, 16)) {}
+
+  std::int32_t* columns;
+  std::int32_t* rows;
+};
+
 }  // namespace pix

@@ -1,0 +1,19 @@
+#include "imaging/resize/driver.h"
+
+#include "imaging/resize/linear/linear.h"
+#include "imaging/resize/nearest/nearest.h"
+
+namespace pix {
+
+PixStatus ResizeInMode(const ResizeRequest& request, PixBuild build) {
+  switch (request.mode) {
+    case InterpNearest:
+      return ResizeNearest(request, build);
+    case InterpLinear:
+      return ResizeLinear(request, build);
+    default:
+      return PixStatusBadInterpolation;
+  }
+}
+
+}  // namespace pix

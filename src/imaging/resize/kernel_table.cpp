@@ -1,0 +1,31 @@
+#include "imaging/resize/kernel_table.h"
+
+#include "imaging/resize/linear/kernels.h"
+#include "imaging/resize/nearest/kernels.h"
+
+namespace pix {
+namespace {
+
+template <PixBuild Build>
+constexpr KernelTable MakeKernelTable() {
+  KernelTable table;
+  AddNearestKernels(table);
+  AddLinearKernels<Build>(table);
+  return table;
+}
+
+}  // namespace
+
+constexpr KernelTable ResizeKernelTable = MakeKernelTable<PixBuildSse2>();
+constexpr KernelTable ResizeKernelTable_Ssse3 = MakeKernelTable<PixBuildSsse3>();
+constexpr KernelTable ResizeKernelTable_Sse41 = MakeKernelTable<PixBuildSse41>();
+constexpr KernelTable ResizeKernelTable_Avx = MakeKernelTable<PixBuildAvx>();
+
+const KernelTable& KernelTableOf(PixBuild build) {
+  static constexpr const KernelTable* kTables[] = {&ResizeKernelTable, &ResizeKernelTable_Ssse3,
+                                                   &ResizeKernelTable_Sse41,
+                                                   &ResizeKernelTable_Avx};
+  return *kTables[build];
+}
+
+}  // namespace pix

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "imaging/resize/entry.h"
+#include "imaging/resize/linear/border.h"
+#include "imaging/resize/linear/kernels.h"
+#include "support/resize.h"
+
+namespace {
+
+using namespace pix;
+using std::int16_t, std::uint16_t, std::uint8_t;
+using test::Geometry;
+
+const Geometry kGeometries[] = {
+    {.src = {1, 1}, .dst = {5, 3}},
+    {.src = {1, 7}, .dst = {4, 5}},
+    {.src = {9, 1}, .dst = {13, 2}},
+    {.src = {2, 2}, .dst = {4, 4}},
+    {.src = {13, 11}, .dst = {1, 1}},
+    {.src = {7, 5}, .dst = {31, 17}, .rows = {.padding = 3}},
+    {.src = {41, 29}, .dst = {13, 6}, .rows = {.padding = 5, .bottomUp = true}},
+    {.src = {21, 9}, .dst = {30, 14}, .xShift = 2.3, .yShift = -1.6, .rows = {.bottomUp = true}},
+    {.src = {20, 16},
+     .dst = {30, 20},
+     .xShift = -3.5,
+     .yShift = 0.25,
+     .srcRoi = {3, 2, 40, 9},
+     .dstRoi = {4, 1, 21, 17}},
+    // Copying and halving, and their nearest misses.
+    {.src = {23, 6}, .dst = {23, 6}, .rows = {.padding = 1}},
+    {.src = {23, 6}, .dst = {23, 6}, .xShift = 2, .yShift = -1, .rows = {.bottomUp = true}},
+    {.src = {23, 6}, .dst = {23, 6}, .yShift = 0.5},
+    {.src = {23, 6}, .dst = {23, 6}, .xShift = 0.5, .yShift = 0.5},
+    {.src = {27, 9}, .dst = {9, 3}},
+    {.src = {38, 10}, .dst = {19, 5}, .rows = {.padding = 2, .bottomUp = true}},
+    {.src = {38, 10}, .dst = {19, 7}},
+    {.src = {40, 12}, .dst = {10, 3}},
+    // Fractions so close to 1 that the whole weight goes to the second sample.
+    {.src = {23, 6}, .dst = {23, 6}, .xShift = 1e-12, .yShift = 1e-12},
+};
+
+struct Sample {
+  Sample(int coordinate, double factor, double shift, int size) {
+    const double point = (coordinate + 0.5) * (1 / factor) + (-shift / factor - 0.5);
+    origin = static_cast<int>(std::floor(point));
+    fraction = point - origin;
+    q14 = static_cast<int>(fraction * 16384 + 1e-7);
+    inside = point >= 0 && point < size - 1;
+  }
+
+  int origin;
+  double fraction;
+  int q14;
+  bool inside;
+};
+
+// The borders round once; the interior rounds each row to 1/64 of a level first.
+auto FixedPointModel(const Geometry& g) {
+  return [&g](const test::Image<uint8_t>& src, int x, int y, int c) {
+    const Sample sx(x, g.xFactor, g.xShift, g.src.width), sy(y, g.yFactor, g.yShift, g.src.height);
+    const auto at = [&](int dx, int dy) {
+      return ClampedAt(src, sx.origin + dx, sy.origin + dy, c);
+    };
+    const auto blend = [](int a, int b, int weight, int shift) {
+      return (a * (16384 - weight) + b * weight + (1 << (shift - 1))) >> shift;
+    };
+    if (!sy.inside) return blend(at(0, 0), at(1, 0), sx.q14, 14);
+    if (!sx.inside) return blend(at(0, 0), at(0, 1), sy.q14, 14);
+    return blend(blend(at(0, 0), at(1, 0), sx.q14, 8), blend(at(0, 1), at(1, 1), sx.q14, 8), sy.q14,
+                 20);
+  };
+}
+
+auto BilinearModel(const Geometry& g) {
+  return [&g](const auto& src, int x, int y, int c) {
+    const Sample sx(x, g.xFactor, g.xShift, g.src.width), sy(y, g.yFactor, g.yShift, g.src.height);
+    const auto row = [&](int srcY) {
+      return std::lerp(1.0 * ClampedAt(src, sx.origin, srcY, c),
+                       1.0 * ClampedAt(src, sx.origin + 1, srcY, c), sx.fraction);
+    };
+    return std::lerp(row(sy.origin), row(sy.origin + 1), sy.fraction);
+  };
+}
+
+template <class T>
+void ExpectEveryLayoutMatches(PixBuild build, double tolerance, auto modelOf) {
+  for (const Geometry& geometry : kGeometries) {
+    for (const test::Format& format : test::kFormats) {
+      test::Resize<T> resize(geometry, format, InterpLinear);
+      ASSERT_EQ(resize.Run(build), PixStatusOk);
+      EXPECT_TRUE(resize.Matches(tolerance, modelOf(geometry))) << "build " << build;
+    }
+  }
+}
+
+TEST(LinearResize, PublicEntryEqualsTheModelByteForByte) {
+  for (auto* entry : {PixResize8uC4, PixResize8uC4_Ssse3, PixResize8uC4_Sse41, PixResize8uC4_Avx}) {
+    for (const Geometry& geometry : kGeometries) {
+      test::Resize<uint8_t> resize(geometry, test::kC4, InterpLinear);
+      ASSERT_EQ(resize.RunEntry(entry), PixStatusOk);
+      EXPECT_TRUE(resize.Matches(0, FixedPointModel(geometry)));
+    }
+  }
+}
+
+TEST(LinearResize, EveryBuildTypeAndLayoutMatchesTheModel) {
+  for (PixBuild build : test::kBuilds) {
+    const bool truncates16u = build == PixBuildSse41 || build == PixBuildAvx;
+    ExpectEveryLayoutMatches<uint8_t>(build, 0, FixedPointModel);
+    ExpectEveryLayoutMatches<uint16_t>(build, truncates16u ? 1.02 : 0.52, BilinearModel);
+    ExpectEveryLayoutMatches<int16_t>(build, 0.52, BilinearModel);
+    ExpectEveryLayoutMatches<float>(build, 3e-7, BilinearModel);
+  }
+}
+
+TEST(LinearResize, SamplePointsStayBesideTheImageAtExtremeFactors) {
+  const Geometry geometry{.src = {4, 4}, .dst = {1, 1}, .xShift = 0.5 + 9e-11, .xFactor = 5e-10};
+  const Axis axis{.first = 0, .count = 3, .invFactor = 2e9, .offset = -3e9, .sourceSize = 4};
+  std::int32_t offsets[3];
+  float fractions[3];
+  MapAxis(axis, 4, offsets, fractions, FloatFraction);
+  EXPECT_EQ(offsets[0], -4);
+  EXPECT_EQ(offsets[2], 12);
+
+  test::Resize<uint8_t> resize(geometry, test::kC4, InterpLinear);
+  ASSERT_EQ(resize.RunEntry(), PixStatusOk);
+  EXPECT_TRUE(resize.Matches(0, FixedPointModel(geometry)));
+}
+
+// What a column pass stores for two equal rows.
+template <class T>
+T Stored(void (*pass)(T*, int, float, const float*, const float*), float value, float t = 0) {
+  const float row[3] = {value, value, value};
+  T pixel[4] = {};
+  pass(pixel, 1, t, row, row);
+  return pixel[0];
+}
+
+TEST(LinearPasses, SixteenBitColumnsRoundAsTheirBuildDoes) {
+  for (auto* pass : {ResizeLinearColumnPass_16u, ResizeLinearColumnPass_16u_AC4_Ssse3}) {
+    EXPECT_EQ(Stored(pass, 2.4999998f), 3);
+    EXPECT_EQ(Stored(pass, 2.4999995f), 2);
+    EXPECT_EQ(Stored(pass, 65535), 65535);
+  }
+  for (auto* pass : {ResizeLinearColumnPass_16u_Sse41, ResizeLinearColumnPass_16u_AC4_Avx}) {
+    EXPECT_EQ(Stored(pass, 2.9f), 2);
+  }
+  for (auto* pass : {ResizeLinearColumnPass_16s, ResizeLinearColumnPass_16s_AC4_Avx}) {
+    EXPECT_EQ(Stored(pass, -2.5f), -3);
+    EXPECT_EQ(Stored(pass, -0.49999997f), -1);
+    EXPECT_EQ(Stored(pass, -0.4f), 0);
+  }
+}
+
+TEST(LinearPasses, OnlyPackedFloatRowsOfTheAvxBuildUseTwoWeights) {
+  constexpr float kT = 0.23086654f;
+  EXPECT_EQ(Stored(ResizeLinearColumnPass_32f_Avx, 1000, kT), 999.99994f);
+  EXPECT_EQ(Stored(ResizeLinearColumnPass_32f_AC4_Avx, 1000, kT), 1000);
+  EXPECT_EQ(Stored(ResizeLinearColumnPass_32f_Sse41, 1000, kT), 1000);
+}
+
+// What a border kernel stores at fraction t between the two pixels of a one-row image.
+template <class T>
+T BorderBlend(T left, T right, float t) {
+  const T src[] = {left, right};
+  const std::int32_t offset = 0;
+  T dst{};
+  LinearBorderC1(src, &dst, 2, 1, 2, 1, 1, 1, &offset, &offset, &t, &t, 1, 0, 0, 0);
+  return dst;
+}
+
+TEST(LinearBorder, AddsItsRoundingBiasInDoublePrecision) {
+  EXPECT_EQ(BorderBlend<uint16_t>(0, 4, 2.4999998f / 4), 2);
+  EXPECT_EQ(BorderBlend<uint16_t>(0, 1, 0.49999997f), 1);
+  EXPECT_EQ(BorderBlend<int16_t>(0, -4, 2.4999998f / 4), -2);
+  EXPECT_EQ(BorderBlend<int16_t>(-32768, 32767, 0.5f), -1);
+}
+
+TEST(LinearPasses, VectorColumnPassEqualsThePortableOneAtEveryWeight) {
+  constexpr int kCount = 35;
+  constexpr int kBrightest = 255 * 64;
+  std::vector<int16_t> upper = test::RandomValues<int16_t>(kCount, 1);
+  std::vector<int16_t> lower = test::RandomValues<int16_t>(kCount, 2);
+  for (int16_t& value : upper) value = static_cast<uint16_t>(value) % (kBrightest + 1);
+  for (int16_t& value : lower) value = static_cast<uint16_t>(value) % (kBrightest + 1);
+  upper[0] = lower[1] = 0;
+  upper[1] = lower[0] = kBrightest;
+
+  std::vector<uint8_t> actual(kCount), expected(kCount);
+  for (int weight = 0; weight <= kQ14One; ++weight) {
+    ResizeLinearColumnPass_8u(actual.data(), kCount, weight, upper.data(), lower.data());
+    LinearColumnPass<C1, ColumnBlend8u>(expected.data(), kCount, weight, upper.data(),
+                                        lower.data());
+    ASSERT_EQ(actual, expected) << "weight " << weight;
+  }
+}
+
+}  // namespace
