@@ -51,6 +51,14 @@ struct BiasInDouble {
   }
 };
 
+struct TiesToEven {
+  template <class T, class Real>
+  static T To(Real value) {
+    if constexpr (std::is_floating_point_v<T>) return static_cast<T>(value);
+    return Saturate<T>(RoundToEven(value));
+  }
+};
+
 struct TowardZero {
   template <class T, class Real>
   static T To(Real value) {

@@ -1,0 +1,273 @@
+// What sets the builds apart: how they round, and in which order they add.
+#include "imaging/resize/antialias/kernels.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "support/test_image.h"
+
+namespace pix::antialias {
+namespace {
+
+struct RoundingCase {
+  float sum;
+  int inSse2;
+  int inLaterBuilds;
+};
+
+template <class T>
+void ExpectRounding(std::array<void (*)(float*, T*, int), 4> stores,
+                    std::initializer_list<RoundingCase> cases) {
+  for (const auto& [sum, inSse2, inLaterBuilds] : cases) {
+    for (std::size_t build = 0; build < stores.size(); ++build) {
+      float accumulator = sum;
+      T stored = 77;
+      stores[build](&accumulator, &stored, 1);
+      EXPECT_EQ(stored, build == PixBuildSse2 ? inSse2 : inLaterBuilds) << sum << ", " << build;
+      EXPECT_EQ(accumulator, 0);
+    }
+  }
+}
+
+constexpr float kLowestThatRoundsUp = 0.5f - 3 * 0x1p-25f;
+constexpr float kHighestThatRoundsDown = 0.5f - 4 * 0x1p-25f;
+
+TEST(AntialiasStores, RoundWithABiasInTheSse2BuildAndToEvenInTheOthers) {
+  ExpectRounding<std::uint8_t>({PIX_ALL_TWINS(ResizeAntialiasStoreRow_8u_C1)},
+                               {{2.5f, 3, 2},
+                                {3.5f, 4, 4},
+                                {kLowestThatRoundsUp, 1, 0},
+                                {kHighestThatRoundsDown, 0, 0},
+                                {1.5f - 0x1p-23f, 1, 1},
+                                {-3.7f, 0, 0},
+                                {257.3f, 255, 255}});
+  ExpectRounding<std::uint16_t>(
+      {PIX_ALL_TWINS(ResizeAntialiasStoreRow_16u_C1)},
+      {{65534.5f, 65535, 65534}, {-3.7f, 0, 0}, {65537.3f, 65535, 65535}});
+  ExpectRounding<std::int16_t>({PIX_ALL_TWINS(ResizeAntialiasStoreRow_16s_C1)},
+                               {{-0.f, 0, 0},
+                                {-2.5f, -3, -2},
+                                {-1.5f, -2, -2},
+                                {-kLowestThatRoundsUp, -1, 0},
+                                {-kHighestThatRoundsDown, 0, 0},
+                                {32766.5f, 32767, 32766},
+                                {32767.5f, 32767, 32767},
+                                {-32768.5f, -32768, -32768}});
+}
+
+TEST(AntialiasKernels, RowsAreBlendedWithEachBuildsPrecision) {
+  // Rounded to a float, the second product cancels the first exactly.
+  const float src[] = {-(1 + 0x1p-11f), 1 + 0x1p-12f, 0};
+  const float yWeights[] = {1, 1 + 0x1p-12f, 0};
+  const float xWeights[] = {1, 0, 0};
+  const std::int32_t xIndex[] = {0, 0, 0};
+  const std::int32_t yIndex[] = {0, 1, 2};
+  const auto blend = [&](auto& kernel, int topCount) {
+    float dst = 1, accumulator = 0, intermediate[3];
+    kernel(src, &dst, 1, 1, 1, 1, 3, 3, 3, xIndex, yIndex, xWeights, yWeights, intermediate,
+           &accumulator, 1, 1, topCount, 0);
+    return dst;
+  };
+  EXPECT_EQ(blend(ResizeAntialiasKernel_32f_C1, 1), 0);
+  EXPECT_EQ(blend(ResizeAntialiasKernel_32f_C1_Avx, 0), 0);
+  EXPECT_EQ(blend(ResizeAntialiasKernel_32f_C1_Avx, 1), 0x1p-24f);
+}
+
+// An order of addition is written as tap numbers and brackets, and adds from left to right.
+double Evaluate(const char*& order, std::span<const double> products) {
+  double sum = 0;
+  while (*order != '\0') {
+    const char next = *order++;
+    if (next == ')') break;
+    if (next == '(') {
+      sum += Evaluate(order, products);
+    } else if (next != ' ') {
+      char* end = nullptr;
+      sum += products[std::strtol(order - 1, &end, 10)];
+      order = end;
+    }
+  }
+  return sum;
+}
+
+// Where the column under test stands.
+struct Place {
+  bool interior;
+  int column;
+  int columnCount;
+  int weightsPastBoundary;  // How many weights after a multiple of 32 bytes the table starts.
+};
+constexpr Place Border(int weightsPastBoundary) { return {false, 0, 1, weightsPastBoundary}; }
+constexpr Place Inside(int column, int columnCount) { return {true, column, columnCount, 0}; }
+
+// Filters a row of ones, so that the weights are the products.
+template <class T, int Channels, auto& Tested>
+double SumBy(std::span<const double> products, Place place) {
+  using Real = RealFor<T>;
+  const int taps = static_cast<int>(products.size());
+  const std::vector<T> ones(taps * Channels, 1);
+  const std::vector<std::int32_t> indices(taps * place.columnCount);
+  std::vector<Real> storage(indices.size() + 16), out(place.columnCount * Channels);
+  Real* const weights =
+      AdvanceBytes(storage.data(), BytesToAlign(storage.data(), 32)) + place.weightsPastBoundary;
+  for (int tap = 0; tap < taps; ++tap) {
+    weights[place.column * taps + tap] = static_cast<Real>(products[tap]);
+  }
+  const auto run = [&](auto... elementsPerPixel) {
+    Tested(ones.data(), nullptr, 0, 0, place.columnCount, 0, 1, elementsPerPixel..., taps, 3,
+           indices.data(), nullptr, weights, nullptr, out.data(), nullptr, !place.interior, 0, 0,
+           0);
+  };
+  if constexpr (Channels == 3) {
+    run(3);
+  } else {
+    run();
+  }
+  return out[place.column * Channels];
+}
+
+struct OrderCase {
+  double (*sum)(std::span<const double>, Place);
+  Place place;
+  int taps;
+  const char* order;
+};
+
+// Two huge products that cancel swallow every 1 that meets them before they meet each other. Trying
+// each pair of taps so tells any two orders apart.
+void ExpectOrders(std::initializer_list<OrderCase> cases) {
+  for (const auto& [sum, place, taps, order] : cases) {
+    for (int first = 0; first < taps; ++first) {
+      for (int second = 0; second < first; ++second) {
+        std::vector<double> products(taps, 1);
+        products[first] = 0x1p80;
+        products[second] = -0x1p80;
+        const char* cursor = order;
+        ASSERT_EQ(sum(products, place), Evaluate(cursor, products)) << order;
+      }
+    }
+  }
+}
+
+TEST(AntialiasKernels, BorderColumnsAreSummedInEachBuildsGrouping) {
+  using std::int16_t, std::uint16_t, std::uint8_t;
+  constexpr const char* kInOrder7 = "0 1 2 3 4 5 6";
+  constexpr const char* kAlternating7 = "(0 2 4) (1 3 5) 6";
+  ExpectOrders({
+      {SumBy<uint8_t, 1, ResizeAntialiasKernel_8u_C1_Avx>, Border(1), 7, kAlternating7},
+      {SumBy<uint8_t, 4, ResizeAntialiasKernel_8u_C4>, Inside(0, 1), 7, kInOrder7},
+      {SumBy<uint16_t, 1, ResizeAntialiasKernel_16u_C1_Ssse3>, Border(0), 7, kAlternating7},
+      {SumBy<uint16_t, 1, ResizeAntialiasKernel_16u_C1_Sse41>, Border(0), 7, kInOrder7},
+      {SumBy<uint16_t, 1, ResizeAntialiasKernel_16u_C1_Sse41>, Border(2), 11,
+       "(0 1 2 4 6 8) (3 5 7 9) 10"},
+      {SumBy<int16_t, 1, ResizeAntialiasKernel_16s_C1_Avx>, Border(7), 11,
+       "((0 1 5) (3 7)) ((2 6) (4 8)) 9 10"},
+      {SumBy<float, 1, ResizeAntialiasKernel_32f_C1_Sse41>, Border(3), 19,
+       "((0 1 5 9 13) (3 7 11 15)) ((2 6 10 14) (4 8 12 16)) 17 18"},
+      {SumBy<float, 1, ResizeAntialiasKernel_32f_C1_Avx>, Border(0), 9,
+       "((0 4) (2 6)) ((1 5) (3 7)) 8"},
+      {SumBy<float, 3, ResizeAntialiasKernel_32f_C3_Sse41>, Border(0), 7, kInOrder7},
+      {SumBy<float, 4, ResizeAntialiasKernel_32f_C4_Avx>, Border(6), 7, "(0 1 2 4) (3 5) 6"},
+      {SumBy<double, 1, ResizeAntialiasKernel_64f_C1_Sse41>, Border(1), 13,
+       "((0 1 5) (3 7)) ((2 6) (4 8)) 9 10 11 12"},
+      {SumBy<double, 1, ResizeAntialiasKernel_64f_C1_Avx>, Border(0), 17,
+       "(((0 8) (4 12)) ((2 10) (6 14))) (((1 9) (5 13)) ((3 11) (7 15))) 16"},
+      {SumBy<double, 3, ResizeAntialiasKernel_64f_C3>, Inside(0, 1), 7, kAlternating7},
+      {SumBy<double, 3, ResizeAntialiasKernel_64f_C3_Avx>, Border(1), 7, "(0 1 2 3 5) (4 6)"},
+      {SumBy<double, 4, ResizeAntialiasKernel_64f_C4>, Inside(0, 1), 7, kInOrder7},
+      {SumBy<double, 4, ResizeAntialiasKernel_64f_C4_Sse41>, Border(1), 7, "(0 1 3 5) (2 4 6)"},
+  });
+}
+
+TEST(AntialiasKernels, InteriorColumnsAreSummedByTapCountAndPlace) {
+  constexpr auto kFloats = SumBy<float, 1, ResizeAntialiasKernel_32f_C1_Ssse3>;
+  constexpr auto kDoubles = SumBy<double, 1, ResizeAntialiasKernel_64f_C1_Avx>;
+  ExpectOrders({
+      {SumBy<double, 3, ResizeAntialiasKernel_64f_C3_Ssse3>, Inside(0, 1), 5, "0 1 2 3 4"},
+      {kFloats, Inside(0, 1), 3, "0 1 2"},
+      {kFloats, Inside(3, 7), 5, "(0 1) (2 3) 4"},
+      {kFloats, Inside(4, 7), 5, "(0 4 2) (1 3)"},
+      {kFloats, Inside(0, 2), 7, "(0 4) (2 6) (1 5 3)"},
+      {kFloats, Inside(1, 3), 9, "(0 4) (1 5) 8 ((2 6) (3 7))"},
+      {kFloats, Inside(2, 3), 9, "(4 8 0) (2 6) ((1 5) (3 7))"},
+      {kFloats, Inside(1, 3), 11, "(0 4 8) (1 5 9) ((2 6 10) (3 7))"},
+      {kFloats, Inside(2, 3), 11, "(4 8 0) (6 10 2) ((5 9 1) (3 7))"},
+      {kFloats, Inside(0, 2), 13, "(0 4) (8 12) (2 6 10) ((1 5 9) (3 7 11))"},
+      {kFloats, Inside(0, 2), 15, "(0 4) (8 12) ((2 6) (10 14)) ((1 5) (9 13) (3 7 11))"},
+      {kFloats, Inside(0, 2), 17, "(0 4) (8 12 16) ((2 6) (10 14)) ((1 5) (9 13) ((3 7) (11 15)))"},
+      {kFloats, Inside(0, 2), 21,
+       "(0 8 17 19) (4 12) ((2 10) (6 14)) ((1 9 18 20) (5 13) ((3 11) (7 15))) 16"},
+      {kDoubles, Inside(2, 7), 3, "0 1 2"},
+      {kDoubles, Inside(3, 7), 3, "1 2 0"},
+      {kDoubles, Inside(4, 7), 3, "0 2 1"},
+      {kDoubles, Inside(1, 3), 5, "(1 3) (2 4) 0"},
+      {kDoubles, Inside(2, 3), 5, "(0 2 4) (1 3)"},
+      {kDoubles, Inside(0, 3), 7, "(0 2 4) (1 3 5) 6"},
+      {kDoubles, Inside(2, 3), 7, "(0 2) (4 6) (1 3 5)"},
+      {kDoubles, Inside(0, 2), 9, "(0 2 8) (4 6) ((1 3) (5 7))"},
+      {kDoubles, Inside(0, 2), 13, "(0 4 9 11) (2 6) ((1 5 10 12) (3 7)) 8"},
+  });
+}
+
+// Weights of either sign, with zeros among them, that drive many sums out of a byte's range.
+std::vector<float> WildWeights(int count, unsigned seed) {
+  std::vector<float> weights = test::RandomValues<float>(count, seed);
+  for (float& weight : weights) weight = weight < 0.2f ? 0 : 2 * weight - 0.95f;
+  return weights;
+}
+
+std::vector<std::int32_t> RandomIndices(int count, int sourceSize) {
+  std::vector<std::int32_t> indices = test::RandomValues<std::int32_t>(count, sourceSize);
+  for (std::int32_t& index : indices) index = (index & 0xFFFF) % sourceSize * C4::kStride;
+  return indices;
+}
+
+TEST(AntialiasKernels, TheVectorKernelEqualsThePortableOne) {
+  constexpr int kWidth = 37, kHeight = 29, kTaps = 5;
+  for (const int srcRows : {1, 8, 9}) {
+    const test::Image<std::uint8_t> src({11, srcRows}, 4, {.padding = 3, .bottomUp = true});
+    const auto xIndex = RandomIndices(kWidth * kTaps, 11);
+    const auto yIndex = RandomIndices(kHeight * kTaps, srcRows);
+    const auto xWeights = WildWeights(kWidth * kTaps, 1);
+    const auto yWeights = WildWeights(kHeight * kTaps, 2);
+    const auto resultOf = [&](auto& run) {
+      test::Image<std::uint8_t> dst({kWidth, kHeight}, 4, {.padding = 5});
+      std::vector<float> intermediate(srcRows * kWidth * 4), accumulator(kWidth * 4);
+      run({src.Origin(),
+           dst.Origin(),
+           src.Step(),
+           dst.Step(),
+           kWidth,
+           kHeight,
+           srcRows,
+           {xIndex.data(), xWeights.data(), kTaps},
+           {yIndex.data(), yWeights.data(), kTaps},
+           intermediate.data(),
+           accumulator.data(),
+           {}});
+      return std::tuple(dst.Elements(), intermediate, accumulator);
+    };
+    EXPECT_TRUE(resultOf(RunPlain8uC4WithSse2) ==
+                resultOf(RunPortable<std::uint8_t, C4, kIntegerC3C4<PixBuildSse2>>));
+  }
+}
+
+TEST(AntialiasKernels, TheVectorKernelKeepsTheWholeBias) {
+  const std::uint8_t src[] = {1, 1, 1, 1};
+  const std::int32_t indices[] = {0, 0, 0, 0};
+  const float one = 1;
+  const float sums[] = {kLowestThatRoundsUp, kHighestThatRoundsDown, 1.5f - 0x1p-23f, 2.5f};
+  std::array<std::uint8_t, 16> dst{};
+  float intermediate[4], accumulator[4] = {};
+  ResizeAntialiasKernel_8u_C4(src, dst.data(), 4, 4, 1, 4, 1, 1, 1, indices, indices, &one, sums,
+                              intermediate, accumulator, 0, 0, 0, 0);
+  EXPECT_EQ(dst, (decltype(dst){1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 3, 3, 3, 3}));
+}
+
+}  // namespace
+}  // namespace pix::antialias

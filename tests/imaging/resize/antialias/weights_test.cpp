@@ -1,0 +1,168 @@
+#include "imaging/resize/antialias/weights.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace pix::antialias {
+namespace {
+
+constexpr int kModes[] = {InterpLinear,     InterpCubicLagrange, InterpCubicBSpline,
+                          InterpCatmullRom, InterpCubicB05C03,   InterpLanczos3};
+constexpr int kPixelStride = 4;
+
+// One axis's arrays, of exactly the size that the driver gives them.
+template <class Real>
+struct Table {
+  Table(int mode, const Axis& axis)
+      : support(SupportOf(mode, axis.invFactor)),
+        indices(axis.count * support.taps),
+        weights(indices.size()) {}
+
+  template <class T>
+  std::vector<T> RowOf(const std::vector<T>& entries, int position) const {
+    const auto first = entries.begin() + position * support.taps;
+    return {first, first + support.taps};
+  }
+  std::vector<int> Indices(int position) const { return RowOf(indices, position); }
+  std::vector<Real> Weights(int position) const { return RowOf(weights, position); }
+
+  Support support;
+  std::vector<std::int32_t> indices;
+  std::vector<Real> weights;
+  std::int32_t before = 0;
+  std::int32_t after = 0;
+};
+
+template <class Real>
+struct Tables {
+  Tables(auto& build, int mode, const Axis& columns, const Axis& rows = {0, 0, 1, 0, 1},
+         int planar = 0)
+      : x(mode, columns), y(mode, rows) {
+    build(columns.invFactor, rows.invFactor, columns.offset, rows.offset, columns.first, rows.first,
+          columns.count, rows.count, columns.sourceSize, rows.sourceSize, mode, kPixelStride,
+          planar, x.support.taps, y.support.taps, x.support.radius, y.support.radius,
+          x.support.scale, y.support.scale, x.indices.data(), y.indices.data(), x.weights.data(),
+          y.weights.data(), &x.before, &x.after, &y.before, &y.after);
+  }
+
+  Table<Real> x;
+  Table<Real> y;
+};
+
+Axis Resizing(int from, int to) { return {0, to, 1 / (1.0 * to / from), 0, from}; }
+
+// One position, whose filter is centred at `centre`.
+Axis CentredAt(double centre, double invFactor) {
+  return {0, 1, invFactor, centre - invFactor / 2, 100};
+}
+
+TEST(AntialiasWeights, TapsAreClampedAndBordersCounted) {
+  const Tables<float> tables(ResizeAntialiasWeights, InterpLinear, Resizing(6, 6), Resizing(8, 4));
+
+  // The first tap of column 0 rounds away from zero; later columns leave an entry unused.
+  EXPECT_EQ(tables.x.Indices(0), (std::vector{0, 0, 4}));
+  EXPECT_EQ(tables.x.Weights(0), (std::vector{0.f, .5f, .5f}));
+  EXPECT_EQ(tables.x.Indices(2), (std::vector{8, 12, 0}));
+  EXPECT_EQ(tables.x.Weights(2), (std::vector{.5f, .5f, 0.f}));
+  EXPECT_EQ(tables.x.Indices(5), (std::vector{20, 20, 0}));
+  EXPECT_EQ(std::pair(tables.x.before, tables.x.after), std::pair(1, 2));
+
+  EXPECT_EQ(tables.y.Indices(0), (std::vector{0, 0, 4, 8, 12}));
+  EXPECT_EQ(tables.y.Indices(3), (std::vector{20, 24, 28, 28, 28}));
+  EXPECT_EQ(tables.y.Weights(3), (std::vector{0.f, .25f, .5f, .25f, 0.f}));
+  EXPECT_EQ(std::pair(tables.y.before, tables.y.after), std::pair(1, 1));
+
+  const Tables<float> planes(ResizeAntialiasWeights, InterpLinear, Resizing(12, 4), Resizing(8, 4),
+                             1);
+  EXPECT_EQ(planes.x.Indices(0), (std::vector{0, 0, 0, 1, 2, 3, 4}));
+  EXPECT_EQ(planes.y.Indices(3), (std::vector{5, 6, 7, 7, 7}));
+}
+
+TEST(AntialiasWeights, DoubleWeightsAreExactToTheBit) {
+  const auto weights = [](int mode, double centre, double invFactor) {
+    return Tables<double>(ResizeAntialiasWeights_64f, mode, CentredAt(centre, invFactor)).x.weights;
+  };
+  EXPECT_EQ(weights(InterpCubicLagrange, 9, 1), (std::vector{0., 0x1p-53, 1., 0x1p-53, 0.}));
+  EXPECT_EQ(weights(InterpCubicLagrange, 9.25, 0.5),
+            (std::vector{-0.05468749999999974, 0.8203124999999994, 0.27343749999999983,
+                         -0.03906249999999953, 0.}));
+  EXPECT_EQ(weights(InterpCubicBSpline, 9, 1.5),
+            (std::vector{0., 0.032786885245901634, 0.24590163934426226, 0.44262295081967207,
+                         0.24590163934426226, 0.032786885245901634, 0.}));
+  EXPECT_EQ(weights(InterpCatmullRom, 0.25, 0.5),
+            (std::vector{0., -0.0703125, 0.8671875, 0.2265625, -0.0234375}));
+}
+
+TEST(AntialiasWeights, FloatWeightsAreRoundedBeforeAndAfterTheDivision) {
+  const auto weights = [](int mode, double centre, double invFactor) {
+    return Tables<float>(ResizeAntialiasWeights, mode, CentredAt(centre, invFactor)).x.weights;
+  };
+  // Rounded once, the central weights would be 0.61832058 and 0.61141306.
+  EXPECT_EQ(weights(InterpCubicLagrange, 9, 1.5),
+            (std::vector{0.f, -0.03816793859f, 0.22900763154f, 0.6183206439f, 0.22900763154f,
+                         -0.03816793859f, 0.f}));
+  EXPECT_EQ(weights(InterpLanczos3, 5.5, 1),
+            (std::vector{0.024456521f, -0.13586956f, 0.611413f, 0.611413f, -0.13586956f,
+                         0.024456521f, 0.f}));
+  EXPECT_EQ(weights(InterpCubicB05C03, 9, 1),
+            (std::vector{0.f, 0.083333336f, 0.8333333f, 0.083333336f, 0.f}));
+}
+
+// The kernels read these positions without looking at any index but the first.
+bool HasConsecutiveTaps(const Table<float>& table, int position, int sourceSize) {
+  const std::vector<int> indices = table.Indices(position);
+  const std::vector<float> weights = table.Weights(position);
+  for (int tap = 0; tap < table.support.taps; ++tap) {
+    if (weights[tap] != 0 && indices[tap] != indices[0] + tap * kPixelStride) return false;
+  }
+  return indices[0] / kPixelStride + table.support.taps <= sourceSize;
+}
+
+TEST(AntialiasWeights, EveryPositionSumsToOneAndStaysInTheImage) {
+  for (const int mode : kModes) {
+    for (const int from : {1, 2, 3, 6, 7, 49, 100}) {
+      for (const int to : {1, 2, 3, 7, 33, 49, 99, 147}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << from << " to " << to);
+        const auto table = Tables<float>(ResizeAntialiasWeights, mode, Resizing(from, to)).x;
+        ASSERT_GE(std::ranges::min(table.indices), 0);
+        ASSERT_LT(std::ranges::max(table.indices), from * kPixelStride);
+        for (int position = 0; position < to; ++position) {
+          const std::vector<float> weights = table.Weights(position);
+          ASSERT_NEAR(std::accumulate(weights.begin(), weights.end(), 0.0), 1, 1e-6);
+          const bool interior = position >= table.before && position < to - table.after;
+          ASSERT_TRUE(!interior || HasConsecutiveTaps(table, position, from));
+        }
+      }
+    }
+  }
+}
+
+TEST(AntialiasWeights, APositionWithOneTapTooManyStaysInItsRow) {
+  // The range of position 24 rounds to the four pixels from -1 to 2.
+  Axis axis = Resizing(6, 147);
+  axis.count = 25;
+  const auto table = Tables<float>(ResizeAntialiasWeights, InterpLinear, axis).x;
+  EXPECT_EQ(table.Indices(24), (std::vector{0, 0, 4}));
+  EXPECT_EQ(table.Weights(24)[2], 1);
+}
+
+TEST(AntialiasWeights, WeightsThatSumToZeroAreNotDivided) {
+  // The one tap of this narrow support lies where the stretched filter is 0.
+  std::int32_t index = 0, before = 0, after = 0;
+  float weight = 1;
+  FillAxis<float>(TentWeight, CentredAt(5.5, 2), {.radius = 0.5, .scale = 4, .taps = 1}, 1,
+                  {&index, &weight, 1}, before, after);
+  EXPECT_EQ(weight, 0);
+}
+
+TEST(AntialiasWeights, AModeWithoutAFilterWritesNothing) {
+  const auto table = Tables<float>(ResizeAntialiasWeights, InterpSuper, Resizing(8, 4)).x;
+  EXPECT_EQ(table.weights, std::vector<float>(table.weights.size()));
+  EXPECT_EQ(table.before + table.after, 0);
+}
+
+}  // namespace
+}  // namespace pix::antialias
