@@ -9,6 +9,7 @@
 #include "imaging/resize/kernel_table.h"
 #include "imaging/resize/linear/blends.h"
 #include "imaging/resize/linear/border.h"
+#include "imaging/resize/linear/shortcuts.h"
 #include "imaging/resize/work_buffer.h"
 
 namespace pix {
@@ -72,8 +73,11 @@ void ResizeLinearAs(const ResizeRequest& request, const KernelTable& table) {
       interiorWidth * format.channels, kAlignment);
   auto* const kernel = (format.channels == 1 ? table.linearC1 : table.linearC3C4).For<T>();
   for (int plane = 0; plane < request.PlaneCount(); ++plane) {
-    CallInterior(kernel, InteriorOf(blockOf(plane), zones, format.pixelStride), rowWeights,
-                 columnWeights, rows, format);
+    const Block<T> interior = InteriorOf(blockOf(plane), zones, format.pixelStride);
+    if constexpr (std::is_same_v<T, std::uint8_t>) {
+      if (format.channels == 4 && FillByShortcut(interior, rowWeights, columnWeights)) continue;
+    }
+    CallInterior(kernel, interior, rowWeights, columnWeights, rows, format);
   }
 }
 

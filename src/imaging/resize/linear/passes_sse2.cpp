@@ -1,47 +1,62 @@
 #include "imaging/resize/linear/passes_sse2.h"
 
-#include <emmintrin.h>
-
+#include "imaging/core/sse2.h"
 #include "imaging/resize/linear/blends.h"
 #include "imaging/resize/linear/passes.h"
 
 namespace pix {
 namespace {
 
-__m128i Load(const void* from) { return _mm_loadu_si128(static_cast<const __m128i*>(from)); }
-__m128i LoadHalf(const void* from) { return _mm_loadl_epi64(static_cast<const __m128i*>(from)); }
-void Store(void* to, __m128i values) { _mm_storeu_si128(static_cast<__m128i*>(to), values); }
-
-// One pixel from its left and right samples, which alternate in `samples`.
+// One of four pixels, with one bit more than the row buffer keeps.
 template <int Pixel>
-__m128i BlendPixel(__m128i samples, __m128i weightsOfFourPixels) {
-  constexpr int kShift = kQ14Bits - kRowFractionBits;
-  const __m128i weights =
-      _mm_shuffle_epi32(weightsOfFourPixels, _MM_SHUFFLE(Pixel, Pixel, Pixel, Pixel));
-  const __m128i sums = _mm_madd_epi16(samples, weights);
-  return _mm_srai_epi32(_mm_add_epi32(sums, _mm_set1_epi32(1 << (kShift - 1))), kShift);
+__m128i WeighPixel(const std::uint8_t* row, const std::int32_t* offsets, __m128i fourWeights) {
+  const std::uint8_t* left = row + offsets[Pixel];
+  const __m128i pairs = _mm_unpacklo_epi8(Load4Bytes(left), Load4Bytes(left + C4::kStride));
+  const __m128i weights = _mm_shuffle_epi32(fourWeights, _MM_SHUFFLE(Pixel, Pixel, Pixel, Pixel));
+  const __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi8(pairs, _mm_setzero_si128()), weights);
+  return _mm_srai_epi32(sums, kQ14Bits - kRowFractionBits - 1);
 }
 
-// One 8-byte load fetches both source pixels of a destination pixel.
+// Averaging with zero rounds the extra bit away.
 template <int First>
-__m128i BlendTwoPixels(const std::uint8_t* row, const std::int32_t* offsets, __m128i weights) {
-  const __m128i leftsThenRights =
-      _mm_unpacklo_epi32(LoadHalf(row + offsets[First]), LoadHalf(row + offsets[First + 1]));
-  const __m128i samples = _mm_unpacklo_epi8(leftsThenRights, _mm_srli_si128(leftsThenRights, 8));
-  const __m128i zero = _mm_setzero_si128();
-  return _mm_packs_epi32(BlendPixel<First>(_mm_unpacklo_epi8(samples, zero), weights),
-                         BlendPixel<First + 1>(_mm_unpackhi_epi8(samples, zero), weights));
+__m128i BlendTwoPixels(const std::uint8_t* row, const std::int32_t* offsets, __m128i fourWeights) {
+  const __m128i doubled = _mm_packs_epi32(WeighPixel<First>(row, offsets, fourWeights),
+                                          WeighPixel<First + 1>(row, offsets, fourWeights));
+  return _mm_avg_epu16(doubled, _mm_setzero_si128());
 }
 
 // The blend equals (upper + 32 + ((lower - upper) * weight >> 14)) >> 6, which stays in 16 bits:
 // the high half of the product of the doubled operands is the inner shift.
 __m128i BlendEightValues(const std::int16_t* upper, const std::int16_t* lower,
                          __m128i doubledWeight) {
-  const __m128i above = Load(upper);
-  const __m128i difference = _mm_sub_epi16(Load(lower), above);
+  const __m128i above = Load16Bytes(upper);
+  const __m128i difference = _mm_sub_epi16(Load16Bytes(lower), above);
   const __m128i change = _mm_mulhi_epi16(_mm_add_epi16(difference, difference), doubledWeight);
   const __m128i rounded = _mm_add_epi16(above, _mm_set1_epi16(1 << (kRowFractionBits - 1)));
   return _mm_srai_epi16(_mm_add_epi16(rounded, change), kRowFractionBits);
+}
+
+// The means of four pairs of neighbouring pixels, rounded up.
+struct PairMeans {
+  explicit PairMeans(const std::uint8_t* pixels) {
+    const __m128 first = _mm_castsi128_ps(Load16Bytes(pixels));
+    const __m128 second = _mm_castsi128_ps(Load16Bytes(pixels + 16));
+    const __m128i lefts = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i rights = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+    means = _mm_avg_epu8(lefts, rights);
+    wasRounded = _mm_xor_si128(lefts, rights);
+  }
+
+  __m128i means;
+  __m128i wasRounded;  // in the lowest bit of each byte
+};
+
+// The mean of two means is one too high where both steps rounded up.
+__m128i AverageFourSquares(const PairMeans& upper, const PairMeans& lower) {
+  const __m128i roundedTwice = _mm_and_si128(_mm_or_si128(upper.wasRounded, lower.wasRounded),
+                                             _mm_xor_si128(upper.means, lower.means));
+  return _mm_sub_epi8(_mm_avg_epu8(upper.means, lower.means),
+                      _mm_and_si128(roundedTwice, _mm_set1_epi8(1)));
 }
 
 }  // namespace
@@ -49,9 +64,9 @@ __m128i BlendEightValues(const std::int16_t* upper, const std::int16_t* lower,
 void LinearRowPass8uC4Sse2(const std::uint8_t* row, int count, const std::int32_t* offsets,
                            const Q14Pair* weights, std::int16_t* out) {
   for (; count >= 4; count -= 4, offsets += 4, weights += 4, out += 16) {
-    const __m128i weightsOfFourPixels = Load(weights);
-    Store(out, BlendTwoPixels<0>(row, offsets, weightsOfFourPixels));
-    Store(out + 8, BlendTwoPixels<2>(row, offsets, weightsOfFourPixels));
+    const __m128i fourWeights = Load16Bytes(weights);
+    Store16Bytes(out, BlendTwoPixels<0>(row, offsets, fourWeights));
+    Store16Bytes(out + 8, BlendTwoPixels<2>(row, offsets, fourWeights));
   }
   LinearRowPass<C4, RowBlend8u>(row, count, offsets, weights, out);
 }
@@ -65,10 +80,23 @@ void LinearColumnPass8uSse2(std::uint8_t* dst, int count, int weight, const std:
   }
   const __m128i doubledWeight = _mm_set1_epi16(static_cast<std::int16_t>(2 * weight));
   for (; count >= 16; count -= 16, dst += 16, upper += 16, lower += 16) {
-    Store(dst, _mm_packus_epi16(BlendEightValues(upper, lower, doubledWeight),
-                                BlendEightValues(upper + 8, lower + 8, doubledWeight)));
+    Store16Bytes(dst, _mm_packus_epi16(BlendEightValues(upper, lower, doubledWeight),
+                                       BlendEightValues(upper + 8, lower + 8, doubledWeight)));
   }
   LinearColumnPass<C1, ColumnBlend8u>(dst, count, weight, upper, lower);
+}
+
+void HalveRows8uC4Sse2(std::uint8_t* dst, int count, const std::uint8_t* upper,
+                       const std::uint8_t* lower) {
+  for (; count >= 4; count -= 4, dst += 16, upper += 32, lower += 32) {
+    Store16Bytes(dst, AverageFourSquares(PairMeans(upper), PairMeans(lower)));
+  }
+  for (; count > 0; --count, dst += 4, upper += 8, lower += 8) {
+    for (int c = 0; c < C4::kChannels; ++c) {
+      const int sum = upper[c] + upper[C4::kStride + c] + lower[c] + lower[C4::kStride + c];
+      dst[c] = static_cast<std::uint8_t>((sum + 2) / 4);
+    }
+  }
 }
 
 }  // namespace pix
