@@ -22,7 +22,10 @@ struct Footprint {
 
 inline Footprint FootprintFromLead(int leadUnit, double leadWeight, double ratio) {
   const double rest = ratio - leadWeight;
-  const int wholeCount = static_cast<int>(rest + kSliver);
+  // This is floor(rest + kSliver), which lies within one of the ratio's whole part. Branches on it
+  // are predicted, whereas a conversion would make each footprint wait for the one before.
+  int wholeCount = static_cast<int>(ratio) + 1;
+  while (wholeCount > 0 && rest + kSliver < wholeCount) --wholeCount;
   return {leadWeight, leadUnit + 1, wholeCount, rest - wholeCount};
 }
 

@@ -75,6 +75,7 @@ template <class Grouping, class Entry, class Layout>
   if (count >= Grouping::kBlock) {
     std::array<Pixel, Grouping::kLanes> lanes{sum};
     for (const int blocksEnd = end - count % Grouping::kBlock; x < blocksEnd;) {
+#pragma GCC unroll 16
       for (Pixel& lane : lanes) lane = lane + Pixel::Load(row, x++);
     }
     sum = Grouping::LaneOrder::Of([&](int lane) { return lanes[lane]; });
