@@ -90,7 +90,8 @@ PixStatus PixResizeGetBufferSize(PixRect srcRoi, PixRect dstRoi, int channels, i
 //
 // Filters see the pixels around `srcRoi`, and the edge pixels in place of those beyond the image.
 // A source smaller than the filter gets a smaller filter. The code may carry one flag; with an edge
-// flag, pixels that the region covers in part are mixed in by their coverage.
+// flag, pixels that the region covers in part are mixed in by their coverage. InterpSuper only
+// reduces, and gives PixStatusBadFactor when it would average far more than the region's width.
 //
 // `buffer` is scratch memory of the size reported for the same regions and code, at any alignment.
 PixStatus PixResize8uC4(const std::uint8_t* src, PixSize srcSize, int srcStep, PixRect srcRoi,

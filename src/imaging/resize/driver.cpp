@@ -2,6 +2,7 @@
 
 #include "imaging/resize/linear/linear.h"
 #include "imaging/resize/nearest/nearest.h"
+#include "imaging/resize/super/super.h"
 
 namespace pix {
 
@@ -11,6 +12,8 @@ PixStatus ResizeInMode(const ResizeRequest& request, PixBuild build) {
       return ResizeNearest(request, build);
     case InterpLinear:
       return ResizeLinear(request, build);
+    case InterpSuper:
+      return ResizeSuper(request, build);
     default:
       return PixStatusBadInterpolation;
   }

@@ -8,6 +8,7 @@
 #include "imaging/resize/edge_passes.h"
 #include "imaging/resize/mapping.h"
 #include "imaging/resize/request.h"
+#include "imaging/resize/super/super.h"
 
 namespace pix {
 namespace {
@@ -45,6 +46,9 @@ PixStatus ResizeEntry(const std::uint8_t* src, PixSize srcSize, int srcStep, Pix
   if (prepared != PixStatusOk) return prepared;
 
   const ResizeRequest request = MakeRequest(src, srcSize, srcStep, dst, dstStep, mapping, buffer);
+  if (mapping.mode == InterpSuper && !SuperWindowFits(request, srcRoi.width)) {
+    return PixStatusBadFactor;
+  }
   const bool antialias = mapping.antialias && CanAntialias(mapping.mode);
   const PixStatus status = RunDriver(request, antialias, Build);
   if (status < 0) return status;

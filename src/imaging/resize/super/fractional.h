@@ -16,9 +16,9 @@ void SumFootprintRows(const Job<T>& job, const Footprint& rows, int windowHeight
   if (rows.HasLead()) {
     AddWeightedRow<Layout>(rowAt(rows.Lead()), job.srcLength, rows.leadWeight, sums);
   }
-  for (int row = rows.firstWhole; row < rows.Tail(); ++row) {
-    AddRow<Layout>(rowAt(row), job.srcLength, sums);
-  }
+  job.ForEachRow(rows.firstWhole, rows.Tail(), windowHeight, [&](const T* row, int copies) {
+    AddCopies<Layout>(row, job.srcLength, copies, sums);
+  });
   if (rows.HasTail()) {
     AddWeightedRow<Layout>(rowAt(rows.Tail()), job.srcLength, rows.tailWeight, sums);
   }

@@ -38,9 +38,9 @@ void SumBand(const Job<T>& job, int rowsPerPixel, int y, BlockEntry<T>* sums) {
     return;
   }
   ClearRow<Layout>(sums, job.srcLength);
-  for (int row = first; row < end; ++row) {
-    AddRow<Layout>(job.WindowRow(row, windowHeight), job.srcLength, sums);
-  }
+  job.ForEachRow(first, end, windowHeight, [&](const T* row, int copies) {
+    AddCopies<Layout>(row, job.srcLength, copies, sums);
+  });
 }
 
 // Leaves the sum of each group of columns in the pixel of the group's index.
@@ -61,26 +61,31 @@ template <class T>
 inline constexpr int kMaxNarrowArea =
     std::numeric_limits<std::int32_t>::max() >> std::numeric_limits<T>::digits;
 
-// Sums each block straight from the source, in 64 bits.
+// Sums one channel of the block under destination pixel (x, y) straight from the source.
+template <class Layout, class T>
+double WideBlockSum(const Job<T>& job, BlockShape block, int x, int y, int channel) {
+  const int top = y * block.rowsPerPixel;
+  const int left = x * block.colsPerPixel - job.padLeft;
+  double sum = 0;  // exact up to 2^53, and beyond that still far finer than an element
+  const auto addRow = [&](const T* row, int copies) {
+    std::int64_t rowSum = 0;
+    for (int col = left; col < left + block.colsPerPixel; ++col) {
+      const std::ptrdiff_t inside = std::clamp(col, 0, job.srcLength - 1);
+      rowSum += row[inside * Layout::kStride + channel];
+    }
+    sum += static_cast<double>(rowSum) * copies;
+  };
+  job.ForEachRow(top, top + block.rowsPerPixel, job.dstHeight * block.rowsPerPixel, addRow);
+  return sum;
+}
+
 template <class Layout, class T>
 void AverageHugeBlocks(const Job<T>& job, BlockShape block) {
-  const int windowHeight = job.dstHeight * block.rowsPerPixel;
-  const auto blockSum = [&](int x, int y, int channel) {
-    std::int64_t sum = 0;
-    for (int row = y * block.rowsPerPixel; row < (y + 1) * block.rowsPerPixel; ++row) {
-      const T* const elements = job.WindowRow(row, windowHeight) + channel;
-      for (int col = x * block.colsPerPixel; col < (x + 1) * block.colsPerPixel; ++col) {
-        const std::ptrdiff_t inside = std::clamp(col - job.padLeft, 0, job.srcLength - 1);
-        sum += elements[inside * Layout::kStride];
-      }
-    }
-    return static_cast<double>(sum);
-  };
   for (int y = 0; y < job.dstHeight; ++y) {
     for (int x = 0; x < job.dstWidth; ++x) {
       T* const pixel = job.DstRow(y) + std::ptrdiff_t{x} * Layout::kStride;
       for (int c = 0; c < Layout::kChannels; ++c) {
-        pixel[c] = MeanOf<T>(blockSum(x, y, c), job.areaScale);
+        pixel[c] = MeanOf<T>(WideBlockSum<Layout>(job, block, x, y, c), job.areaScale);
       }
     }
   }

@@ -34,6 +34,18 @@ struct Job {
     return AdvanceBytes(src, std::ptrdiff_t{inside} * srcStep);
   }
 
+  // Calls visit(imageRow, copies) for window rows `first` to `end` - 1, from the top. A pad is one
+  // call however deep it is, so that the work depends on the image and not on the ratio.
+  template <class Visit>
+  void ForEachRow(int first, int end, int windowHeight, Visit visit) const {
+    for (int row = first, next; row < end; row = next) {
+      next = row + 1;
+      if (row < padTop) next = std::min(padTop, end);
+      if (row >= windowHeight - padBottom) next = end;
+      visit(WindowRow(row, windowHeight), next - row);
+    }
+  }
+
   T* DstRow(int y) const { return AdvanceBytes(dst, std::ptrdiff_t{y} * dstStep); }
   int PaddedLength() const { return padLeft + srcLength + padRight; }
 };

@@ -62,6 +62,20 @@ void AddWeightedRow(const T* row, int length, double weight, float* sums) {
   ForEachEntry<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += Weighted(row[i], weight); });
 }
 
+// Copies of a row are added one after another, as any other rows are, unless there are so many that
+// a float sum would drift and in the end stop growing.
+template <class Layout, class T>
+void AddCopies(const T* row, int length, int copies, float* sums) {
+  constexpr int kMaxSeparateCopies = 1 << 16;
+  if (copies > kMaxSeparateCopies) return AddWeightedRow<Layout>(row, length, copies, sums);
+  for (int i = 0; i < copies; ++i) AddRow<Layout>(row, length, sums);
+}
+
+template <class Layout, class T>
+void AddCopies(const T* row, int length, int copies, std::int32_t* sums) {
+  ForEachEntry<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += row[i] * copies; });
+}
+
 // Sets each entry to the sum down its column of `rowCount` rows, added from the top.
 template <class T, class Layout>
 void SumColumns(const T* src, int srcStep, int length, int rowCount, BlockEntry<T>* sums) {

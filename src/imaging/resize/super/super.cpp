@@ -1,12 +1,13 @@
 #include "imaging/resize/super/super.h"
 
 #include <array>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "imaging/core/data_types.h"
 #include "imaging/core/layouts.h"
+#include "imaging/resize/buffer_size.h"
 #include "imaging/resize/super/kernels.h"
 #include "imaging/resize/super/window.h"
 #include "imaging/resize/work_buffer.h"
@@ -14,7 +15,8 @@
 namespace pix {
 namespace {
 
-constexpr std::size_t kAccumulatorAlignment = 16;
+constexpr int kAccumulatorAlignment = 16;
+constexpr int kEntryBytes = 4;
 
 template <class Kernel>
 using PerBuild = std::array<Kernel*, 4>;
@@ -120,8 +122,11 @@ bool SuperWindowFits(const ResizeRequest& request, int srcRoiWidth) {
   if (!super::HasIntBounds(request.Columns()) || !super::HasIntBounds(request.Rows())) return false;
   const super::WindowSpan columns = super::LocateWindow(request.Columns(), request.Rows()).columns;
   const std::int64_t pixels = std::int64_t{columns.padBefore} + columns.length + columns.padAfter;
-  const std::int64_t entries = 2 * AlignUp<std::int64_t>(srcRoiWidth, 16) * request.channels;
-  return pixels <= INT_MAX && pixels * request.PlaneFormat().pixelStride <= entries;
+  const std::int64_t rowBytes = pixels * request.PlaneFormat().pixelStride * kEntryBytes;
+  const std::optional<int> bufferBytes =
+      ResizeBufferSize({srcRoiWidth, 1}, {request.dstWidth, request.dstHeight}, request.channels,
+                       InterpSuper, PixBuildSse2);
+  return bufferBytes && rowBytes + kAccumulatorAlignment <= *bufferBytes;
 }
 
 PixStatus ResizeSuper(const ResizeRequest& request, PixBuild build) {

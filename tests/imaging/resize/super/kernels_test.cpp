@@ -12,15 +12,15 @@
 
 #include "imaging/core/data_types.h"
 #include "imaging/resize/super/super.h"
+#include "support/resize.h"
 #include "support/test_image.h"
 
 namespace pix {
 namespace {
 
 using test::Image;
+using test::kBuilds;
 using testing::ElementsAre;
-
-constexpr PixBuild kBuilds[] = {PixBuildSse2, PixBuildSsse3, PixBuildSse41, PixBuildAvx};
 
 struct Order {
   int block;
