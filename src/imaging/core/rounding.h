@@ -29,7 +29,9 @@ inline int Truncate(double value) { return _mm_cvttsd_si32(_mm_set_sd(value)); }
 // saturate, and floating-point elements are merely converted.
 
 // A little more than a half, so that a tie which arithmetic has left just short still rounds up.
-inline constexpr double kRoundingBias = 0.5000001;
+inline constexpr double ResizeRoundBias = 0.5000001;
+inline constexpr double ResizeRoundEpsilon = 1e-7;
+inline constexpr double kRoundingBias = ResizeRoundBias;
 
 // Halves go away from zero; the bias is added in single precision.
 struct BiasInFloat {
@@ -47,7 +49,7 @@ struct BiasInDouble {
   static T To(Real value) {
     if constexpr (std::is_floating_point_v<T>) return static_cast<T>(value);
     return Saturate<T>(std::is_unsigned_v<T> || value > 0 ? value + kRoundingBias
-                                                          : (value - 1e-7) - 0.5);
+                                                          : (value - ResizeRoundEpsilon) - 0.5);
   }
 };
 

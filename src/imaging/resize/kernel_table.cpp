@@ -1,5 +1,7 @@
 #include "imaging/resize/kernel_table.h"
 
+#include "imaging/resize/cubic/interior.h"
+#include "imaging/resize/lanczos/interior.h"
 #include "imaging/resize/linear/kernels.h"
 #include "imaging/resize/nearest/kernels.h"
 
@@ -11,6 +13,8 @@ constexpr KernelTable MakeKernelTable() {
   KernelTable table;
   AddNearestKernels(table);
   AddLinearKernels<Build>(table);
+  AddCubicKernels<Build>(table);
+  AddLanczosKernels<Build>(table);
   return table;
 }
 

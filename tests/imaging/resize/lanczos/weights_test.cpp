@@ -1,0 +1,63 @@
+#include "imaging/resize/lanczos/weights.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace pix {
+namespace {
+
+double Lanczos(double x) {
+  const double angle = std::numbers::pi * x;
+  if (std::abs(x) >= 3) return 0;
+  return x == 0 ? 1 : 3 * std::sin(angle) * std::sin(angle / 3) / (angle * angle);
+}
+
+ResizeLanczosTaps WeightsAt(float fraction) {
+  ResizeLanczosTaps weights;
+  ResizeLanczosWeights(&fraction, 1, &weights, ResizeLanczosTable);
+  return weights;
+}
+
+TEST(LanczosTable, SamplesTheFilterWithExactZeroCrossings) {
+  for (int i = 0; i < 304; ++i) ASSERT_NEAR(ResizeLanczosTable[i], Lanczos(i / 100.0), 1e-7) << i;
+  for (const int i : {100, 200, 300, 301}) {
+    EXPECT_EQ(ResizeLanczosTable[i], 0);
+    EXPECT_EQ(std::signbit(ResizeLanczosTable[i]), i == 100);
+  }
+}
+
+TEST(LanczosWeights, MatchTheNormalisedFilter) {
+  for (int step = 0; step <= 997; ++step) {
+    const float fraction = static_cast<float>(step) / 997;
+    double sum = 0;
+    for (int tap = 0; tap < 6; ++tap) sum += Lanczos(tap - 2.0 - fraction);
+    const ResizeLanczosTaps weights = WeightsAt(fraction);
+    for (int tap = 0; tap < 6; ++tap) {
+      ASSERT_NEAR(weights[tap], Lanczos(tap - 2.0 - fraction) / sum, 1e-4) << fraction;
+    }
+  }
+}
+
+TEST(LanczosWeights, AreExactOnAPixelAndMirroredBetweenTwo) {
+  EXPECT_EQ(WeightsAt(0), (ResizeLanczosTaps{0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(WeightsAt(0x1p-23), WeightsAt(0));
+  EXPECT_EQ(WeightsAt(1), (ResizeLanczosTaps{0, 0, 0, 1, 0, 0}));
+  ResizeLanczosTaps mirrored = WeightsAt(0.75);
+  std::ranges::reverse(mirrored);
+  EXPECT_EQ(WeightsAt(0.25), mirrored);
+}
+
+TEST(LanczosWeights, ACountOfZeroTouchesNothing) {
+  const float fraction = 0.5;
+  ResizeLanczosTaps weights{};
+  for (auto* const generate : {PIX_ALL_TWINS(ResizeLanczosWeights)}) {
+    generate(&fraction, 0, &weights, ResizeLanczosTable);
+  }
+  EXPECT_EQ(weights, ResizeLanczosTaps{});
+}
+
+}  // namespace
+}  // namespace pix
