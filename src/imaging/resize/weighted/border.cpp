@@ -10,7 +10,7 @@ namespace pix {
 namespace {
 
 // The one value that leaves every sum as it is, even a sum of -0.
-constexpr Channels kNothing = {-0.0f, -0.0f, -0.0f, -0.0f};
+constexpr ChannelValues kNothing = {-0.0f, -0.0f, -0.0f, -0.0f};
 
 enum class Edge { kKeepTaps, kMergeTaps };
 
@@ -84,22 +84,22 @@ class TapFinder {
 };
 
 template <class T>
-Channels LoadPixel(const T* pixel, int channels) {
+ChannelValues LoadPixel(const T* pixel, int channels) {
   const auto at = [&](int channel) { return static_cast<float>(pixel[channel]); };
-  if (channels == 1) return Channels{at(0)};
-  return Channels{at(0), at(1), at(2), channels == 3 ? 0 : at(3)};
+  if (channels == 1) return ChannelValues{at(0)};
+  return ChannelValues{at(0), at(1), at(2), channels == 3 ? 0 : at(3)};
 }
 
 template <class T, std::size_t Taps>
-Channels WeightedSum(const T* src, int channels, const TapSet<Taps>& rows,
-                     const TapSet<Taps>& columns, const ZoneOrders& orders) {
-  Channels rowTerms[Taps];
+ChannelValues WeightedSum(const T* src, int channels, const TapSet<Taps>& rows,
+                          const TapSet<Taps>& columns, const ZoneOrders& orders) {
+  ChannelValues rowTerms[Taps];
   for (std::size_t row = 0; row < Taps; ++row) {
     if (rows.mergedAway[row]) {
       rowTerms[row] = kNothing;
       continue;
     }
-    Channels terms[Taps];
+    ChannelValues terms[Taps];
     for (std::size_t column = 0; column < Taps; ++column) {
       const T* const pixel = src + rows.offsets[row] + columns.offsets[column];
       terms[column] = columns.mergedAway[column]
@@ -124,7 +124,7 @@ void FilterBorder(const Block<T>& block, PixelFormat format, const BorderAxis<Ta
     const bool top = y < down.InteriorBegin();
     const TapSet rowTaps = down.TapsOf(y, top ? Edge::kMergeTaps : Edge::kKeepTaps);
     const auto writePixel = [&](int x, Edge edge, const ZoneOrders& zone) {
-      const Channels sums =
+      const ChannelValues sums =
           WeightedSum(block.src, format.channels, rowTaps, across.TapsOf(x, edge), zone);
       T* const pixel = block.DstRow(y) + std::ptrdiff_t{x} * format.pixelStride;
       for (int channel = 0; channel < format.channels; ++channel) {

@@ -16,14 +16,14 @@
 namespace pix {
 
 // One value for each channel of a pixel.
-using Channels = float __attribute__((vector_size(16)));
+using ChannelValues = float __attribute__((vector_size(16)));
 
 // Adds one term per tap. Merged taps have their term at the first of them, and the others add
 // nothing, so an order may leave those out or not.
-using AddTerms = Channels (*)(const Channels* terms);
+using AddTerms = ChannelValues (*)(const ChannelValues* terms);
 
 template <class Order>
-Channels AddIn(const Channels* terms) {
+ChannelValues AddIn(const ChannelValues* terms) {
   return Order::Of([&](int tap) { return terms[tap]; });
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "imaging/core/rounding.h"
+#include "imaging/core/sse2.h"
 #include "imaging/resize/kernel_table.h"
 
 namespace pix::sse2 {
@@ -37,7 +38,7 @@ void FilterRow(const std::uint8_t* row, int count, const std::int32_t* offsets,
     const std::uint8_t* const pixels = row + offsets[x] - kBytesBeforeOrigin;
     __m128 products[Taps];
 
-    const __m128i firstFour = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+    const __m128i firstFour = Load16Bytes(pixels);
     const __m128 firstWeights = _mm_loadu_ps(weights[x].data());
     WeighPair<0>(_mm_unpacklo_epi8(firstFour, zero), firstWeights, products);
     WeighPair<2>(_mm_unpackhi_epi8(firstFour, zero), firstWeights, products + 2);
@@ -72,7 +73,7 @@ int BlendRows(std::uint8_t* dst, int count, const TapWeights<float, Taps>& weigh
   for (; i <= count - 16; i += 16) {
     const __m128i low = _mm_packs_epi32(fourAt(i), fourAt(i + 4));
     const __m128i high = _mm_packs_epi32(fourAt(i + 8), fourAt(i + 12));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(low, high));
+    Store16Bytes(dst + i, _mm_packus_epi16(low, high));
   }
   return static_cast<int>(i);
 }
