@@ -94,6 +94,14 @@ PixStatus PixResizeGetBufferSize(PixRect srcRoi, PixRect dstRoi, int channels, i
 // reduces, and gives PixStatusBadFactor when it would average far more than the region's width.
 //
 // `buffer` is scratch memory of the size reported for the same regions and code, at any alignment.
+//
+// InterpFlagAntialias widens the filter as the image shrinks, so that every source pixel counts.
+//  - It samples half a source pixel further right and down than a resize without it. At factor 1,
+//    InterpLinear thus averages each pixel with its right and lower neighbours.
+//  - It filters every row of the image. Size the buffer for a source region of the image's FULL
+//    HEIGHT, however few rows `srcRoi` has: a buffer that is too small cannot be detected.
+//  - A factor so far below the ratio of the regions that the filter outgrows that size gives
+//    PixStatusBadFactor.
 PixStatus PixResize8uC4(const std::uint8_t* src, PixSize srcSize, int srcStep, PixRect srcRoi,
                         std::uint8_t* dst, int dstStep, PixRect dstRoi, double xFactor,
                         double yFactor, double xShift, double yShift, int interpolation,

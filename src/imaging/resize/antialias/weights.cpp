@@ -5,16 +5,12 @@
 #include <numbers>
 
 #include "imaging/core/rounding.h"
+#include "imaging/resize/mapping.h"
 
 namespace pix::antialias {
 namespace {
 
 double Sinc(double angle) { return angle == 0 ? 1 : std::sin(angle) / angle; }
-
-int BaseRadius(int mode) {
-  if (mode == InterpLinear) return 1;
-  return mode == InterpLanczos3 ? 3 : 2;
-}
 
 // The taps of one position, before they are clamped to the image.
 struct TapRange {
@@ -64,7 +60,7 @@ double Lanczos3Weight(double distance) {
 
 Support SupportOf(int mode, double invFactor) {
   const double stretch = std::max(invFactor, 1.0);
-  const double radius = BaseRadius(mode) * stretch;
+  const double radius = FilterRadius(mode) * stretch;
   return {radius, 1 / stretch, Saturate<int>(2 * std::ceil(radius) + 1)};
 }
 

@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "support/test_image.h"
+#include "support/resize.h"
 
 namespace pix {
 namespace {
 
-using test::Image;
+using test::Geometry;
 
 // The filters in their textbook forms.
 double BcCubic(double b, double c, double x) {
@@ -42,35 +43,22 @@ double FilterValue(int mode, double x) {
   }
 }
 
-struct Case {
-  int mode;
-  PixSize srcSize;
-  PixRect area;
-  double xFactor;
-  double yFactor;
-  double xShift = 0;
-  double yShift = 0;
-
-  PixSize DstSize() const { return {area.x + area.width + 1, area.y + area.height + 1}; }
-};
-
 // A direct sum over two dimensions, in double.
 class Model {
  public:
-  explicit Model(const Case& c)
-      : columns_(SharesOf(c.mode, c.DstSize().width, c.srcSize.width, c.xFactor, c.xShift)),
-        rows_(SharesOf(c.mode, c.DstSize().height, c.srcSize.height, c.yFactor, c.yShift)) {}
+  Model(const Geometry& g, int mode)
+      : columns_(SharesOf(mode, g.dst.width, g.xFactor, g.xShift)),
+        rows_(SharesOf(mode, g.dst.height, g.yFactor, g.yShift)) {}
 
   template <class T>
-  testing::AssertionResult Matches(const Image<T>& src, const Image<T>& dst, const Image<T>& before,
-                                   PixRect area, int channels) const {
+  testing::AssertionResult Matches(const test::Resize<T>& resize) const {
     // An integer is the rounded sum, give or take the error of single precision.
     const double tolerance = std::is_integral_v<T> ? 0.55 : sizeof(T) == 4 ? 2e-6 : 1e-13;
-    return test::MatchesModel(dst, before, area, channels, tolerance, [&](int x, int y, int c) {
+    return resize.Matches(tolerance, [&](const test::Image<T>& src, int x, int y, int channel) {
       double sum = 0;
       for (const Share& row : rows_[y]) {
         for (const Share& column : columns_[x]) {
-          sum += src.At(column.source, row.source, c) * column.weight * row.weight;
+          sum += ClampedAt(src, column.source, row.source, channel) * column.weight * row.weight;
         }
       }
       return std::is_integral_v<T> ? std::clamp(sum, test::kLowest<T>, test::kHighest<T>) : sum;
@@ -84,7 +72,7 @@ class Model {
   };
   using Shares = std::vector<std::vector<Share>>;
 
-  static Shares SharesOf(int mode, int count, int sourceSize, double factor, double shift) {
+  static Shares SharesOf(int mode, int count, double factor, double shift) {
     const double stretch = std::max(1 / factor, 1.0);
     Shares shares(count);
     for (int i = 0; i < count; ++i) {
@@ -92,7 +80,7 @@ class Model {
       double total = 0;
       for (int j = static_cast<int>(centre - 3 * stretch) - 1; j <= centre + 3 * stretch; ++j) {
         const double weight = FilterValue(mode, std::abs(centre - j) / stretch);
-        if (weight != 0) shares[i].push_back({std::clamp(j, 0, sourceSize - 1), weight});
+        if (weight != 0) shares[i].push_back({j, weight});
         total += weight;
       }
       for (Share& share : shares[i]) share.weight /= total;
@@ -104,97 +92,108 @@ class Model {
   Shares rows_;
 };
 
-// Full of NaNs, and as far from aligned as a buffer can be.
-class DirtyBuffer {
- public:
-  explicit DirtyBuffer(std::int64_t size) : bytes_(static_cast<std::size_t>(size) + 1, 0xFF) {}
-  std::uint8_t* Start() { return bytes_.data() + 1; }
-
- private:
-  std::vector<std::uint8_t> bytes_;
+struct Case {
+  int mode;
+  Geometry geometry;
 };
 
-const Case kCases[] = {
-    {InterpLinear, {7, 6}, {0, 0, 7, 6}, 1, 1},
-    {InterpLinear, {1, 1}, {0, 0, 3, 2}, 3, 2},
-    {InterpLinear, {50, 4}, {0, 0, 1, 1}, 0.02, 0.25},
-    {InterpCubicLagrange, {24, 6}, {1, 2, 8, 8}, 0.4, 1.6, 0.3, 1.5},
-    {InterpCubicBSpline, {7, 19}, {0, 0, 12, 6}, 12.0 / 7, 6.0 / 19},
-    {InterpCatmullRom, {16, 14}, {2, 0, 7, 7}, 0.6, 0.6, 0, -1.2},
-    {InterpCubicB05C03, {4, 4}, {0, 0, 5, 3}, 1.25, 0.75},
-    {InterpLanczos3, {40, 9}, {0, 1, 11, 7}, 0.275, 0.9},
+constexpr test::RowLayout kBottomUp{.padding = 3, .bottomUp = true};
+
+constexpr Case kCases[] = {
+    {InterpLinear, {{7, 6}, {7, 6}}},
+    {InterpLinear, {{1, 1}, {3, 2}}},
+    {InterpLinear, {{49, 4}, {1, 1}}},
+    {InterpCubicLagrange, {{24, 6}, {10, 9}, 1.3, 1.6, kBottomUp}},
+    {InterpCubicBSpline, {{7, 19}, {12, 6}}},
+    {InterpCatmullRom, {.src = {16, 14}, .dst = {10, 9}, .yShift = -1.2, .dstRoi = {2, 0, 7, 7}}},
+    {InterpCubicB05C03, {{4, 4}, {5, 3}, 0, 0, {.padding = 1}}},
+    {InterpLanczos3, {.src = {40, 9}, .dst = {11, 8}, .srcRoi = {3, 0, 34, 9}}},
 };
 
-struct Layout {
-  int pixelStride;
-  int channels;
-  int planar;
-};
-// Any nonzero flag means planes, whatever pixel stride comes with it.
-constexpr Layout kLayouts[] = {{1, 1, 0}, {3, 3, 0}, {4, 3, 0}, {4, 4, 0}, {3, 3, 1}, {4, 4, 2}};
+// Runs the driver with a buffer of exactly the size that it asks for.
+PixStatus RunDriver(PixBuild build, const ResizeRequest& r) {
+  constexpr std::array kDrivers{PIX_ALL_TWINS(ResizeAntialiasDriver)};
+  test::DirtyBuffer buffer(static_cast<std::size_t>(AntialiasBufferSize(r)));
+  // Any nonzero flag means planes, whatever pixel stride comes with it.
+  const int planar = r.planar ? r.channels : 0;
+  const int pixelStride = r.planar ? r.channels : r.pixelStride;
+  return kDrivers[build](r.src, r.srcWidth, r.srcHeight, r.srcStep, r.dst, r.dstStep, r.dstX0,
+                         r.dstY0, r.dstWidth, r.dstHeight, r.xInvFactor, r.yInvFactor, r.xOffset,
+                         r.yOffset, r.mode, buffer.Start(), pixelStride, r.channels, r.dataType,
+                         planar);
+}
 
 template <class T>
-void ExpectDriverMatches(decltype(ResizeAntialiasDriver) driver, const Case& c, const Model& model,
-                         Layout layout) {
-  const int planes = layout.planar ? layout.channels : 1;
-  const int stride = layout.planar ? 1 : layout.pixelStride;
-  const Image<T> before(c.DstSize(), stride, {.padding = 1, .bottomUp = c.area.x > 0}, 9);
-  std::vector<Image<T>> src, dst(planes, before);
-  const void* srcPlanes[4] = {};
-  void* dstPlanes[4] = {};
-  for (int plane = 0; plane < planes; ++plane) {
-    src.emplace_back(c.srcSize, stride, test::RowLayout{2, c.area.y > 0}, plane);
-    srcPlanes[plane] = src[plane].Origin();
-    dstPlanes[plane] = dst[plane].Origin();
-  }
-
-  ResizeRequest r{layout.planar ? srcPlanes : srcPlanes[0],
-                  c.srcSize.width,
-                  c.srcSize.height,
-                  src[0].ByteStep(),
-                  layout.planar ? dstPlanes : dstPlanes[0],
-                  before.ByteStep(),
-                  c.area.x,
-                  c.area.y,
-                  c.area.width,
-                  c.area.height,
-                  1 / c.xFactor,
-                  1 / c.yFactor,
-                  -c.xShift / c.xFactor,
-                  -c.yShift / c.yFactor,
-                  0,
-                  c.mode,
-                  nullptr,
-                  layout.pixelStride,
-                  layout.channels,
-                  kDataTypeOf<T>,
-                  layout.planar};
-  DirtyBuffer buffer(AntialiasBufferSize(r));
-  ASSERT_EQ(driver(r.src, r.srcWidth, r.srcHeight, r.srcStep, r.dst, r.dstStep, r.dstX0, r.dstY0,
-                   r.dstWidth, r.dstHeight, r.xInvFactor, r.yInvFactor, r.xOffset, r.yOffset,
-                   r.mode, buffer.Start(), r.pixelStride, r.channels, r.dataType, r.planar),
-            PixStatusOk);
-  for (int plane = 0; plane < planes; ++plane) {
-    EXPECT_TRUE(model.Matches(src[plane], dst[plane], before, c.area, layout.channels / planes))
-        << "type " << r.dataType << ", stride " << stride << ", channels " << layout.channels;
+void ExpectEveryDriverMatches(const Case& c, const Model& model) {
+  for (const PixBuild build : test::kBuilds) {
+    for (const test::Format& format : test::kFormats) {
+      test::Resize<T> resize(c.geometry, format, c.mode | InterpFlagAntialias);
+      ASSERT_EQ(resize.RunWith(0, [&](const ResizeRequest& r) { return RunDriver(build, r); }),
+                PixStatusOk);
+      EXPECT_TRUE(model.Matches(resize)) << "type " << kDataTypeOf<T> << ", build " << build;
+    }
   }
 }
 
 TEST(AntialiasDriver, EveryTypeLayoutAndBuildMatchesADirectSum) {
   for (const Case& c : kCases) {
-    const Model model(c);
-    int build = 0;
-    for (auto* driver : {PIX_ALL_TWINS(ResizeAntialiasDriver)}) {
-      SCOPED_TRACE(testing::Message() << "case " << &c - kCases << ", build " << build++);
-      for (const Layout& layout : kLayouts) {
-        ExpectDriverMatches<std::uint8_t>(*driver, c, model, layout);
-        ExpectDriverMatches<std::uint16_t>(*driver, c, model, layout);
-        ExpectDriverMatches<std::int16_t>(*driver, c, model, layout);
-        ExpectDriverMatches<float>(*driver, c, model, layout);
-        ExpectDriverMatches<double>(*driver, c, model, layout);
+    const Model model(c.geometry, c.mode);
+    ExpectEveryDriverMatches<std::uint8_t>(c, model);
+    ExpectEveryDriverMatches<std::uint16_t>(c, model);
+    ExpectEveryDriverMatches<std::int16_t>(c, model);
+    ExpectEveryDriverMatches<float>(c, model);
+    ExpectEveryDriverMatches<double>(c, model);
+  }
+}
+
+test::Resize<std::uint8_t> BgraResize(const Geometry& geometry, int mode) {
+  return {geometry, test::kC4, mode | InterpFlagAntialias};
+}
+
+TEST(AntialiasEntry, MatchesADirectSumWithTheReportedBuffer) {
+  for (const auto& [mode, geometry] : kCases) {
+    auto resize = BgraResize(geometry, mode);
+    ASSERT_EQ(resize.RunEntry(), PixStatusOk);
+    EXPECT_TRUE(Model(geometry, mode).Matches(resize));
+  }
+}
+
+TEST(AntialiasEntry, NeverRefusesToFitOneWholeImageToAnother) {
+  // The reciprocal of 1 / 49 lies just above 49, which costs two more taps than the size allows for.
+  constexpr PixSize kSizes[] = {{1, 1}, {49, 1}, {1, 49}, {2, 98}, {98, 2}, {6, 6}, {49, 7}};
+  for (const int mode : {InterpLinear, InterpCatmullRom, InterpLanczos3}) {
+    for (const PixSize src : kSizes) {
+      for (const PixSize dst : kSizes) {
+        const Geometry geometry{src, dst};
+        EXPECT_EQ(BgraResize(geometry, mode).RunEntry(), PixStatusOk) << geometry;
       }
     }
   }
+}
+
+TEST(AntialiasEntry, RefusesAFilterThatOutgrowsTheReportedBuffer) {
+  // The shift puts the image, however small, across the centre of the one destination pixel.
+  for (const double factor : {0.005, 1e-5, 1e-9}) {
+    const Geometry geometry{{100, 100}, {1, 1}, 0.5, 0.5, {}, factor, factor};
+    auto resize = BgraResize(geometry, InterpLinear);
+    const auto before = resize.dst[0].Elements();
+    EXPECT_EQ(resize.RunEntry(), PixStatusBadFactor) << factor;
+    EXPECT_EQ(resize.dst[0].Elements(), before);
+  }
+}
+
+TEST(AntialiasEntry, AShortRegionNeedsTheBufferOfTheFullHeight) {
+  const Geometry g{.src = {20, 60}, .dst = {10, 30}, .srcRoi = {0, 24, 20, 6}};
+  constexpr int kCode = InterpLinear | InterpFlagAntialias;
+  int size = 0;
+  ASSERT_EQ(PixResizeGetBufferSize({0, 0, 20, 60}, g.dstRoi, 4, kCode, &size), PixStatusOk);
+  test::DirtyBuffer buffer(size);
+  auto resize = BgraResize(g, InterpLinear);
+  ASSERT_EQ(PixResize8uC4(resize.src[0].Origin(), g.src, resize.src[0].ByteStep(), g.srcRoi,
+                          resize.dst[0].Origin(), resize.dst[0].ByteStep(), g.dstRoi, g.xFactor,
+                          g.yFactor, 0, 0, kCode, buffer.Start()),
+            PixStatusOk);
+  EXPECT_TRUE(Model(g, InterpLinear).Matches(resize));
 }
 
 }  // namespace
