@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
+#include "imaging/resize/antialias/driver.h"
+#include "imaging/resize/buffer_size.h"
 #include "imaging/resize/driver.h"
 #include "imaging/resize/edge_passes.h"
 #include "imaging/resize/mapping.h"
@@ -20,10 +23,16 @@ bool OffsetsFitTables(const ResizeRequest& request) {
          std::int64_t{request.srcWidth} * request.pixelStride <= INT_MAX;
 }
 
-PixStatus RunDriver(const ResizeRequest& request, bool antialias, PixBuild build) {
-  if (!OffsetsFitTables(request)) return PixStatusBadSize;
-  if (antialias) return PixStatusBadInterpolation;
-  return ResizeInMode(request, build);
+// The caller sized the buffer from the regions, but the filter's width follows from the factors.
+template <PixBuild Build>
+PixStatus RunAntialiasDriver(const ResizeRequest& request, PixRect srcRoi, PixRect dstRoi,
+                             int interpolation) {
+  const std::optional<int> reported =
+      ResizeBufferSize({srcRoi.width, request.srcHeight}, {dstRoi.width, dstRoi.height},
+                       request.channels, interpolation, Build);
+  if (!reported) return PixStatusBadSize;
+  if (AntialiasBufferSize(request) > *reported) return PixStatusBadFactor;
+  return ResizeAntialiased<Build>(request);
 }
 
 void RunEdgePass(const ResizeRequest& request, const ResizeMapping& mapping) {
@@ -49,8 +58,11 @@ PixStatus ResizeEntry(const std::uint8_t* src, PixSize srcSize, int srcStep, Pix
   if (mapping.mode == InterpSuper && !SuperWindowFits(request, srcRoi.width)) {
     return PixStatusBadFactor;
   }
+  if (!OffsetsFitTables(request)) return PixStatusBadSize;
   const bool antialias = mapping.antialias && CanAntialias(mapping.mode);
-  const PixStatus status = RunDriver(request, antialias, Build);
+  const PixStatus status = antialias
+                               ? RunAntialiasDriver<Build>(request, srcRoi, dstRoi, interpolation)
+                               : ResizeInMode(request, Build);
   if (status < 0) return status;
 
   RunEdgePass(request, mapping);

@@ -159,7 +159,8 @@ TEST(AntialiasEntry, MatchesADirectSumWithTheReportedBuffer) {
 }
 
 TEST(AntialiasEntry, NeverRefusesToFitOneWholeImageToAnother) {
-  // The reciprocal of 1 / 49 lies just above 49, which costs two more taps than the size allows for.
+  // The reciprocal of 1 / 49 lies just above 49, which costs two more taps than the size allows
+  // for.
   constexpr PixSize kSizes[] = {{1, 1}, {49, 1}, {1, 49}, {2, 98}, {98, 2}, {6, 6}, {49, 7}};
   for (const int mode : {InterpLinear, InterpCatmullRom, InterpLanczos3}) {
     for (const PixSize src : kSizes) {
