@@ -25,7 +25,8 @@ void SumFootprintRows(const Job<T>& job, const Footprint& rows, int windowHeight
 }
 
 template <class Layout>
-PixelSum<float, Layout> WeightedPixel(const float* sums, int x, double weight) {
+[[gnu::always_inline]] inline PixelSum<float, Layout> WeightedPixel(const float* sums, int x,
+                                                                    double weight) {
   auto pixel = PixelSum<float, Layout>::Load(sums, x);
   for (float& channel : pixel.channels) channel = Weighted(channel, weight);
   return pixel;
