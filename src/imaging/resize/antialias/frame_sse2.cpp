@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "imaging/core/sse2.h"
 #include "imaging/resize/antialias/frame.h"
 
 namespace pix::antialias {
@@ -20,8 +21,7 @@ struct WidePixel {
 
   void Add(const std::uint8_t* pixel, __m128d weight) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i channels =
-        _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_loadu_si32(pixel), zero), zero);
+    const __m128i channels = _mm_unpacklo_epi16(_mm_unpacklo_epi8(Load4Bytes(pixel), zero), zero);
     low += _mm_cvtepi32_pd(channels) * weight;
     high += _mm_cvtepi32_pd(_mm_unpackhi_epi64(channels, channels)) * weight;
   }

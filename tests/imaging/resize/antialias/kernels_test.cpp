@@ -60,6 +60,23 @@ TEST(AntialiasStores, RoundWithABiasInTheSse2BuildAndToEvenInTheOthers) {
                                 {-32768.5f, -32768, -32768}});
 }
 
+TEST(AntialiasPasses, ThreeChannelPassesFollowThePixelStride) {
+  using Pixels = std::array<std::uint8_t, 8>;
+  const std::uint8_t src[16] = {1, 2, 3, 4, 5, 6, 7, 8};
+  const float firstTapOnly[] = {1, 0, 0, 1, 0, 0};
+  for (const auto& [stride, expected] :
+       {std::pair{3, Pixels{1, 2, 3, 4, 5, 6, 0, 0}}, {4, Pixels{1, 2, 3, 0, 5, 6, 7, 0}}}) {
+    const std::int32_t indices[] = {0, 0, 0, stride, 0, 0};
+    float rows[3 * 8] = {};
+    Pixels blended{}, stored{};
+    ResizeAntialiasRowPass_8u_C3_Avx(src, rows, 3, 2, indices, firstTapOnly, stride);
+    ResizeAntialiasColumnPass_8u_C3_Avx(rows, blended.data(), 3, 2, indices, firstTapOnly, stride);
+    ResizeAntialiasStoreRow_8u_C3(rows, stored.data(), 2, stride);
+    EXPECT_EQ(blended, expected);
+    EXPECT_EQ(stored, expected);
+  }
+}
+
 TEST(AntialiasKernels, RowsAreBlendedWithEachBuildsPrecision) {
   // Rounded to a float, the second product cancels the first exactly.
   const float src[] = {-(1 + 0x1p-11f), 1 + 0x1p-12f, 0};
