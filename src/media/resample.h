@@ -7,6 +7,8 @@
 
 namespace morvane {
 
+inline PixRect ToPixRect(const Box& box) { return {box.x, box.y, box.width, box.height}; }
+
 // A work buffer for ResizeInto, or null when a size is empty or memory is short. It also serves
 // any smaller target, whatever the source.
 AlignedBytes CreateResizeBuffer(Size target, const Box& source);

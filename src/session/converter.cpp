@@ -6,24 +6,11 @@
 namespace morvane {
 namespace {
 
+// The worker finishes the frame that it is rendering. Nothing replaces the command to exit.
 void StopWorker(RunState& run) {
-  // Taking a lock once lets a thread that is inside it finish its step.
-  if (run.locks_ready) {
-    { const std::lock_guard lock(run.main_lock); }
-    const std::lock_guard lock(run.worker_lock);
-    run.worker_command = WorkerCommand::Exit;
-  }
-  if (run.worker_thread && GetThreadId(run.worker_thread.get()) != GetCurrentThreadId()) {
-    constexpr DWORD kStepMs = 100;
-    do {
-      run.worker_command = WorkerCommand::Exit;
-    } while (WaitForSingleObject(run.worker_thread.get(), kStepMs) == WAIT_TIMEOUT);
-  }
+  run.worker_command = WorkerCommand::Exit;
+  if (run.worker_thread) WaitForSingleObject(run.worker_thread.get(), INFINITE);
   run.worker_thread.reset();
-  if (run.locks_ready) {
-    const std::lock_guard lock(run.frame_lock);
-    run.locks_ready = false;
-  }
 }
 
 void ForgetParentWindow(TimeLineConverter& converter) {
@@ -59,6 +46,9 @@ TimeLineConverter* TimeLineConverter_Construct() {
 
 void TimeLineConverter_Reset(TimeLineConverter& converter) {
   StopConversion(converter.run);
+  // Whoever gets this lock next finds either a whole playback or none.
+  const std::lock_guard lock(converter.run.main_lock);
+  converter.run.locks_ready = false;
   StopWorker(converter.run);
   ForgetParentWindow(converter);
   converter.display = {};
@@ -77,6 +67,8 @@ int AbortConverter(TimeLineConverter& converter) {
   if (converter.run.open_mode == OpenMode::Conversion) {
     StopConversion(converter.run);
   } else if (!converter.run.stopped.exchange(true)) {
+    // A tick that is waiting for its decoder holds the lock that the reset needs.
+    converter.run.abort_flag = true;
     TimeLineConverter_Reset(converter);
   }
   return MorvaneOk;

@@ -1,11 +1,16 @@
-// Where a session's frames go: the output frame, the views and the last capture.
+// Where a session's frames and sound go: the output frame, the devices and the last capture.
 #pragma once
 
+#include "devices/audio_render.h"
+#include "devices/video_view.h"
 #include "media/image.h"
 
 namespace morvane {
 
 struct DisplayState {
+  UniqueAudioRender audio_output;
+  UniqueVideoView main_view;
+  UniqueVideoView second_view;  // with it, main_view is for editing and this one shows the result
   Image output_frame;
 
   // The first view of a playback, or the preview of a conversion.
@@ -24,6 +29,9 @@ struct DisplayState {
   Image capture_frame;  // lent to the host until the next capture or reset
   Image capture_scratch;
   AlignedBytes capture_aligned;
+
+  Size OutputSize() const { return {output_width, output_height}; }
+  Size SecondSize() const { return {second_width, second_height}; }
 };
 
 }  // namespace morvane

@@ -3,16 +3,13 @@
 #include <atomic>
 #include <span>
 
+#include "devices/view_editing.h"
 #include "media/resample.h"
 #include "platform/text.h"
+#include "session/item_geometry.h"
 
 namespace morvane {
 namespace {
-
-constexpr int kPlaybackFramesPerSecond = 10;
-constexpr int kPlaybackSampleRate = 22050;
-constexpr int kPlaybackChannels = 2;
-constexpr int kPlaybackSampleBits = 16;
 
 // An index outside the record selects a stream that is not present.
 AudioStreamInfo SelectedStream(const MediaItem& item) {
@@ -46,10 +43,10 @@ DecodeRequest PlaybackRequest(const TimeLineConverter& converter, MediaItem& ite
   DecodeRequest request = RequestOf(item);
   request.audio_disable |= soundReplaced || !stream.audio_value_a || !stream.audio_value_b;
   request.time_base_num = 1;
-  request.time_base_den = kPlaybackFramesPerSecond;
+  request.time_base_den = kTicksPerSecond;
   request.sample_rate = kPlaybackSampleRate;
   request.channels = kPlaybackChannels;
-  request.bits_per_sample = kPlaybackSampleBits;
+  request.bits_per_sample = kPlaybackBits;
   return request;
 }
 
@@ -71,38 +68,32 @@ DecodeRequest ConversionRequest(const TimeLineConverter& converter, const MediaI
 void ReleaseClipBuffers(TimeLineConverter& converter) {
   converter.pipeline = {};
   converter.decoding.decoded_frame.Release();
-  converter.display.second_view_frame.Release();
   // A conversion's preview has one work buffer for the whole job.
   if (converter.run.open_mode == OpenMode::Playback) {
     converter.display.preview_resize_buffer.reset();
   }
 }
 
-void PrepareTwoViews(TimeLineConverter& converter, Size source) {
-  DisplayState& display = converter.display;
-  const Size first{display.output_width, display.output_height};
-  const Size second{display.second_width, display.second_height};
-  display.second_view_frame.Allocate(second);
-  display.preview_resize_buffer = CreateResizeBuffer(first, Box::Covering(source));
-  converter.pipeline.output_resize_buffer = CreateResizeBuffer(second, Box::Covering(source));
+// The size of the frames that the pipeline makes.
+Size PipelineSize(const TimeLineConverter& converter) {
+  const DisplayState& display = converter.display;
+  const CodecParameter& output = converter.conversion.codec_params;
+  if (converter.run.open_mode != OpenMode::Playback) return {output.width, output.height};
+  return display.second_view ? display.SecondSize() : display.OutputSize();
 }
 
 // False when the clip's frames cannot be shown.
 bool PrepareVideoBuffers(TimeLineConverter& converter, const MediaItem& item) {
-  const Size source{item.media_info.width, item.media_info.height};
+  const Size source = SourceSize(item);
   if (!converter.decoding.decoded_frame.Allocate(source)) return false;
 
-  const DisplayState& display = converter.display;
-  const CodecParameter& output = converter.conversion.codec_params;
-  const bool playing = converter.run.open_mode == OpenMode::Playback;
-  if (playing && display.second_width > 0) {
-    PrepareTwoViews(converter, source);
-    return true;
+  DisplayState& display = converter.display;
+  if (display.second_view) {
+    VideoView_ShowWatermarkBox(*display.main_view, false);
+    display.preview_resize_buffer = CreateResizeBuffer(display.OutputSize(), Box::Covering(source));
   }
-  const Size target = playing ? Size{display.output_width, display.output_height}
-                              : Size{output.width, output.height};
-  const Box crop{item.crop_x, item.crop_y, item.crop_width, item.crop_height};
-  converter.pipeline.output_resize_buffer = CreateResizeBuffer(target, EffectiveCrop(source, crop));
+  converter.pipeline.output_resize_buffer =
+      CreateResizeBuffer(PipelineSize(converter), EffectiveCrop(source, CropRect(item)));
   return converter.pipeline.output_resize_buffer != nullptr;
 }
 

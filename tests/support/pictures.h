@@ -29,6 +29,15 @@ inline Image FilledImage(Size size, Pixel colour) {
   return MakeImage(size, std::vector(static_cast<std::size_t>(size.width * size.height), colour));
 }
 
+// Red and green above blue and yellow.
+inline Image Quadrants(Size size) {
+  Image image = FilledImage(size, kYellow);
+  FillBox(image.view(), {0, 0, size.width, size.height / 2}, kGreen);
+  FillBox(image.view(), {0, 0, size.width / 2, size.height}, kBlue);
+  FillBox(image.view(), {0, 0, size.width / 2, size.height / 2}, kRed);
+  return image;
+}
+
 inline std::vector<Pixel> PixelsOf(ConstImageView image) {
   std::vector<Pixel> pixels;
   for (int y = 0; y < image.size.height; ++y) {
@@ -68,9 +77,15 @@ inline Box BoundsOf(ConstImageView image, Pixel colour) {
 class OutOfMemory {
  public:
   OutOfMemory() {
-    pix::PixMemoryFunctions.allocate = [](std::size_t) -> void* { return nullptr; };
+    refusals = 0;
+    pix::PixMemoryFunctions.allocate = [](std::size_t) -> void* {
+      ++refusals;
+      return nullptr;
+    };
   }
   ~OutOfMemory() { pix::PixMemoryFunctions = saved_; }
+
+  static inline int refusals = 0;
 
  private:
   pix::MemoryFunctions saved_ = pix::PixMemoryFunctions;
