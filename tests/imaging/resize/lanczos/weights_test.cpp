@@ -50,6 +50,16 @@ TEST(LanczosWeights, AreExactOnAPixelAndMirroredBetweenTwo) {
   EXPECT_EQ(WeightsAt(0.25), mirrored);
 }
 
+// Added to 1 one at a time, the two neighbours would be lost.
+TEST(LanczosWeights, TheDivisorAddsBothNeighboursBeforeTheOrigin) {
+  LanczosTable table{1};
+  table[100] = 0x1p-24;
+  const float fraction = 0;
+  ResizeLanczosTaps weights;
+  ResizeLanczosWeights(&fraction, 1, &weights, table);
+  EXPECT_EQ(weights[2], 1 / (1 + 0x1p-23f));
+}
+
 TEST(LanczosWeights, ACountOfZeroTouchesNothing) {
   const float fraction = 0.5;
   ResizeLanczosTaps weights{};
