@@ -57,7 +57,7 @@ constexpr BorderOrders<6> LanczosBorderOrdersC3C4(Grouping grouping) {
 }
 
 // Each count is the rows or columns within that many zones of an edge. Unlike the cubic kernels,
-// these take the column weights first.
+// these take the column weights first. A single channel is added in orders of its own.
 template <class T, Grouping Sums>
 void LanczosBorderC3C4(const T* src, T* dst, int srcStep, int dstStep, int srcWidth, int srcHeight,
                        int dstWidth, int dstHeight, const std::int32_t* rowOffsets,

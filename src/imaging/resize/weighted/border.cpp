@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "imaging/core/rounding.h"
+#include "imaging/resize/weighted/passes_sse2.h"
 
 namespace pix {
 namespace {
@@ -85,6 +87,9 @@ class TapFinder {
 
 template <class T>
 ChannelValues LoadPixel(const T* pixel, int channels) {
+  if constexpr (std::is_same_v<T, std::uint8_t>) {
+    if (channels == 4) return sse2::LoadPixel(pixel);
+  }
   const auto at = [&](int channel) { return static_cast<float>(pixel[channel]); };
   if (channels == 1) return ChannelValues{at(0)};
   return ChannelValues{at(0), at(1), at(2), channels == 3 ? 0 : at(3)};

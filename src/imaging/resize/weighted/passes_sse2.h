@@ -14,6 +14,11 @@
 
 namespace pix::sse2 {
 
+inline __m128 LoadPixel(const std::uint8_t* pixel) {
+  const __m128i zero = _mm_setzero_si128();
+  return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(Load4Bytes(pixel), zero), zero));
+}
+
 template <int Lane>
 __m128 Broadcast(__m128 values) {
   return _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(values), Lane * 0x55));
