@@ -73,9 +73,12 @@ WaitResult AudioRingReader::WaitForBytes(int count, const WaitLimits& limits) co
   return WaitUntil(hasNews, view_.audio_data_event.get(), limits);
 }
 
+int AudioRingReader::Queued() const {
+  return std::clamp(Header().queued_bytes.load(), 0, kAudioRingBytes);
+}
+
 int AudioRingReader::Read(std::span<std::uint8_t> buffer) {
-  const int queued = std::clamp(Header().queued_bytes.load(), 0, kAudioRingBytes);
-  const int count = std::min(queued, static_cast<int>(buffer.size()));
+  const int count = std::min(Queued(), static_cast<int>(buffer.size()));
   const int beforeWrap = std::min(count, kAudioRingBytes - audio_read_pos_);
   CopyPiece(Header().audio_data + audio_read_pos_, buffer.data(), beforeWrap);
   CopyPiece(Header().audio_data, buffer.data() + beforeWrap, count - beforeWrap);

@@ -54,6 +54,9 @@ class AudioRingReader {
   AudioRing& Header() const { return *view_.audio_ring_view; }
   bool Ended() const { return Header().end_flag != 0; }
 
+  // Within the ring's size, whatever the writer claims.
+  int Queued() const;
+
   // Waits until that many bytes (at most kAudioRingBytes) are queued or the stream has ended.
   WaitResult WaitForBytes(int count, const WaitLimits& limits) const;
 

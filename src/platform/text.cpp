@@ -39,6 +39,13 @@ std::string WideToUtf8(std::wstring_view text) {
   return utf8;
 }
 
+std::wstring NarrowToWide(std::string_view text, UINT codePage) {
+  std::wstring wide(text.size(), L'\0');
+  const int size = static_cast<int>(text.size());
+  wide.resize(MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), size));
+  return wide;
+}
+
 std::optional<std::string> WideToAnsi(std::wstring_view text) {
   const std::wstring terminated(text);
   std::string narrow(text.size() * MB_LEN_MAX + 1, '\0');

@@ -23,6 +23,9 @@ void FormatWide(wchar_t* buffer, const wchar_t* format, ...);
 // Empty when the text cannot be converted.
 std::string WideToUtf8(std::wstring_view text);
 
+// Empty when the text is not valid in that code page.
+std::wstring NarrowToWide(std::string_view text, UINT codePage);
+
 // In the C library's current code page. None when that cannot express the text.
 std::optional<std::string> WideToAnsi(std::wstring_view text);
 
