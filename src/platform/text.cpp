@@ -42,7 +42,8 @@ std::string WideToUtf8(std::wstring_view text) {
 std::wstring NarrowToWide(std::string_view text, UINT codePage) {
   std::wstring wide(text.size(), L'\0');
   const int size = static_cast<int>(text.size());
-  wide.resize(MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), size));
+  wide.resize(
+      MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, text.data(), size, wide.data(), size));
   return wide;
 }
 

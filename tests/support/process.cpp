@@ -14,7 +14,8 @@ namespace {
 // Wine's GetProcessHandleCount always says 0, but its process list is true.
 void ForEachProcess(const std::function<void(const SYSTEM_PROCESS_INFORMATION&)>& visit) {
   std::vector<std::uint8_t> list(1 << 16);
-  while (NtQuerySystemInformation(SystemProcessInformation, list.data(), list.size(), nullptr) < 0) {
+  while (NtQuerySystemInformation(SystemProcessInformation, list.data(), list.size(), nullptr) <
+         0) {
     list.resize(list.size() * 2);
   }
   for (std::size_t offset = 0;;) {
@@ -26,7 +27,8 @@ void ForEachProcess(const std::function<void(const SYSTEM_PROCESS_INFORMATION&)>
 }
 
 bool IsHost(const SYSTEM_PROCESS_INFORMATION& process) {
-  const std::wstring_view name(process.ImageName.Buffer, process.ImageName.Length / sizeof(wchar_t));
+  const std::wstring_view name(process.ImageName.Buffer,
+                               process.ImageName.Length / sizeof(wchar_t));
   return name == L"belmire.exe" || name == L"tarnock.exe";
 }
 
@@ -35,7 +37,8 @@ bool IsHost(const SYSTEM_PROCESS_INFORMATION& process) {
 int HandleCount() {
   int count = 0;
   ForEachProcess([&](const SYSTEM_PROCESS_INFORMATION& process) {
-    if (HandleToULong(process.UniqueProcessId) == GetCurrentProcessId()) count = process.HandleCount;
+    if (HandleToULong(process.UniqueProcessId) == GetCurrentProcessId())
+      count = process.HandleCount;
   });
   return count;
 }

@@ -25,6 +25,7 @@ enum class DecoderFault {
   None,
   Die,       // exits with both streams unended, once each has delivered all up to fault_time
   Stall,     // delivers up to fault_time, then waits for Workbench::Resume
+  Deaf,      // delivers nothing and answers no seek
   Nonsense,  // from fault_time on, wild counters, slot numbers, slot count and handles
   BadStatus  // a probe describes the file but does not report success
 };

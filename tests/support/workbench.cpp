@@ -137,7 +137,9 @@ std::vector<DecoderLaunch> Workbench::Launches(const MediaItem& item) {
   return ReadRecords<DecoderLaunch>(Beside(item.path, kLaunchesSuffix));
 }
 
-void Workbench::Resume(const fs::path& file) { WriteRecords<char>(Beside(file, kResumeSuffix), {}); }
+void Workbench::Resume(const fs::path& file) {
+  WriteRecords<char>(Beside(file, kResumeSuffix), {});
+}
 
 std::string Workbench::Log() const { return WholeLog().substr(logStart_); }
 

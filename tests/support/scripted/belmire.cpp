@@ -63,7 +63,8 @@ class Player {
   }
 
   std::int64_t FaultAt(std::int64_t position) const {
-    const bool decodes = clip_.fault == DecoderFault::None || clip_.fault == DecoderFault::BadStatus;
+    const bool decodes =
+        clip_.fault == DecoderFault::None || clip_.fault == DecoderFault::BadStatus;
     return decodes ? INT64_MAX : position;
   }
 
@@ -148,6 +149,7 @@ int wmain(int count, wchar_t** arguments) {
   ReportLaunch(*block);
   if (block->command == HostCommandProbe) return Probe(*block, clips.front());
 
+  if (clips.front().fault == DecoderFault::Deaf) Sleep(INFINITE);
   Player player(*block, clips.front());
   ServeStreams(*block, {.video = std::bind_front(&Player::WriteVideo, &player),
                         .audio = std::bind_front(&Player::WriteAudio, &player)});

@@ -52,7 +52,8 @@ class Recorder {
   }
 
   void Strike() {
-    if (script_.fault == EncoderFault::Die) TerminateProcess(GetCurrentProcess(), script_.exit_code);
+    if (script_.fault == EncoderFault::Die)
+      TerminateProcess(GetCurrentProcess(), script_.exit_code);
     if (script_.fault != EncoderFault::Stall) return;
     WaitUntil([this] { return Resumed(settings_.output_path); }, nullptr, {});
   }
