@@ -18,7 +18,7 @@ void LogAdopt(HANDLE file);
 HANDLE LogFileHandle();
 
 // Appends the level's tag and the message in one write. It adds no line end, and truncates a
-// message of more than 4091 bytes. 64-bit numbers are formatted with %I64d.
-[[gnu::format(ms_printf, 2, 3)]] void LogWrite(LogLevel level, const char* format, ...);
+// message of more than 4091 bytes.
+[[gnu::format(gnu_printf, 2, 3)]] void LogWrite(LogLevel level, const char* format, ...);
 
 }  // namespace morvane

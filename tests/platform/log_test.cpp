@@ -27,7 +27,7 @@ TEST(Log, IsOpenedAfreshOnceAndTakesWholeLines) {
 
   const Workbench later;
   LogWrite(LogDebug, "no line end");
-  LogWrite(LogWarn, "%I64d %ls\n", INT64_MAX, L"wide");
+  LogWrite(LogWarn, "%lld %ls\n", INT64_MAX, L"wide");
   LogWrite(LogError, "%s", std::string(5000, 'x').c_str());
   EXPECT_EQ(later.Log(), "[DEBUG] no line end[WARN]  9223372036854775807 wide\n[ERROR] " +
                              std::string(4091, 'x'));

@@ -20,9 +20,8 @@ class PrivateDocuments {
     fs::remove_all(folder, ignored);
     fs::create_directories(folder);
 
-    const std::wstring rootName = L"Software\\" + folder.filename().native();
-    const HKEY root = CreateVolatileKey(HKEY_CURRENT_USER, rootName.c_str());
-    const HKEY folders = CreateVolatileKey(
+    const HKEY root = CreateKey(HKEY_CURRENT_USER, KeyName().c_str());
+    const HKEY folders = CreateKey(
         root, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders");
     RegSetKeyValueW(folders, nullptr, L"Personal", REG_SZ, folder.c_str(),
                     (folder.native().size() + 1) * sizeof(wchar_t));
@@ -32,6 +31,8 @@ class PrivateDocuments {
   }
 
   ~PrivateDocuments() {
+    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+    RegDeleteTreeW(HKEY_CURRENT_USER, KeyName().c_str());
     std::error_code ignored;
     fs::remove_all(folder, ignored);
   }
@@ -40,10 +41,11 @@ class PrivateDocuments {
       fs::temp_directory_path() / (L"morvane-test-" + std::to_wstring(GetCurrentProcessId()));
 
  private:
-  static HKEY CreateVolatileKey(HKEY parent, const wchar_t* name) {
+  std::wstring KeyName() const { return L"Software\\" + folder.filename().native(); }
+
+  static HKEY CreateKey(HKEY parent, const wchar_t* name) {
     HKEY key = nullptr;
-    RegCreateKeyExW(parent, name, 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &key,
-                    nullptr);
+    RegCreateKeyExW(parent, name, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
     return key;
   }
 };
