@@ -11,13 +11,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Leaves what cannot be removed. fs::remove_all can spin for ever on a file that is still open.
+void RemoveTree(const fs::path& path) {
+  std::error_code ignored;
+  for (const fs::path& entry : fs::directory_iterator(path, ignored)) RemoveTree(entry);
+  fs::remove(path, ignored);
+}
+
 // A folder for this process alone, which also stands in for the user's documents. Test programs
 // run side by side, and would otherwise delete each other's log.
 class PrivateDocuments {
  public:
   PrivateDocuments() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    RemoveTree(folder);
     fs::create_directories(folder);
 
     const HKEY root = CreateKey(HKEY_CURRENT_USER, KeyName().c_str());
@@ -33,8 +39,7 @@ class PrivateDocuments {
   ~PrivateDocuments() {
     RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
     RegDeleteTreeW(HKEY_CURRENT_USER, KeyName().c_str());
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    RemoveTree(folder);
   }
 
   const fs::path folder =
@@ -87,10 +92,7 @@ Workbench::Workbench()
   fs::create_directories(folder_);
 }
 
-Workbench::~Workbench() {
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
-}
+Workbench::~Workbench() { RemoveTree(folder_); }
 
 MediaItem Workbench::AddClip(const ClipScript& clip, const std::wstring& name) {
   const fs::path path = PathOf(name.empty() ? L"clip" + std::to_wstring(++clipCount_) : name);
