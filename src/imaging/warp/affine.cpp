@@ -103,7 +103,7 @@ PixStatus WarpAffine(const ImagePair& images, const WarpMatrix& matrix, int inte
                      WarpKernelRow kernels) {
   if (const PixStatus status = images.CheckPointersAndSizes()) return status;
   const int mode = interpolation & ~InterpFlagEdgeBlend;
-  if (!IsWarpMode(mode) || !kernels[mode / 2]) return PixStatusBadInterpolation;
+  if (!IsWarpMode(mode)) return PixStatusBadInterpolation;
   if (images.LacksAPlane()) return PixStatusNullPointer;
   if (IsSingular(matrix)) return PixStatusSingularTransform;
   if (images.SourceRoiMissesImage()) return PixStatusRoiOutside;

@@ -120,23 +120,23 @@ TEST(Rotate, QuarterTurnsCopyPixelsInEveryFormat) {
 TEST(Rotate, FreeAnglesCoverThePolygonInEveryFormatAndBuild) {
   constexpr PixRect kSrc{0, 0, 13, 9};
   constexpr PixRect kDst{0, 0, 18, 17};
-  const Rotation rotations[] = {
+  const Rotation slanted[] = {
       {30, 0.3, 7.1, kSrc, kDst},
       {200.5, 14.2, 9.4, {2, 1, 100, 6}, {3, 2, 9, 7}},
-      {90, 1.25, 12.75, kSrc, kDst},
-      {0, 2, 3, kSrc, kDst},
   };
-  for (PixFormatCode format : test::WarpFormats(PixClass16u)) {
+  const Rotation upright[] = {{90, 1.25, 12.75, kSrc, kDst}, {0, 2, 3, kSrc, kDst}};
+  for (PixFormatCode format : test::WarpFormats()) {
     WarpImage src(format, {13, 9}, {.padding = 3, .bottomUp = format % 2 == 0});
     const WarpImage before(format, {18, 17}, {.padding = 1, .bottomUp = format % 3 == 0}, 2);
-    for (int mode : {InterpNearest, InterpLinear}) {
+    for (int mode : {InterpNearest, InterpLinear, InterpCubicLagrange, InterpCatmullRom}) {
       for (int build = 0; build < 4; ++build) {
-        const Rotation& rotation = rotations[(build + format) % 4];
-        SCOPED_TRACE(testing::Message() << "format " << format << " mode " << mode << " build "
-                                        << build << " at " << rotation.angle);
-        WarpImage dst = before;
-        ASSERT_EQ(Rotate(src, dst, rotation, mode, build), PixStatusOk);
-        EXPECT_TRUE(ShowsSource(dst, before, src, mode, ModelOf(rotation, src, 1e-9)));
+        for (const Rotation& rotation : {slanted[build % 2], upright[build / 2]}) {
+          SCOPED_TRACE(testing::Message() << "format " << format << " mode " << mode << " build "
+                                          << build << " at " << rotation.angle);
+          WarpImage dst = before;
+          ASSERT_EQ(Rotate(src, dst, rotation, mode, build), PixStatusOk);
+          EXPECT_TRUE(ShowsSource(dst, before, src, mode, ModelOf(rotation, src, 1e-9)));
+        }
       }
     }
   }
@@ -156,9 +156,14 @@ TEST(Rotate, AnyAngleClippedByAnyRegionMatchesTheModel) {
                             1.0 * upTo(14) * (trial % 8 != 0),
                             src.Whole(),
                             {upTo(4), upTo(4), 1 + upTo(11), 1 + upTo(11)}};
+    const int mode = std::array{InterpLinear, InterpCubicLagrange, InterpCatmullRom}[trial % 3];
+    const bool tooSmall =
+        mode == InterpCubicLagrange && std::min(src.Size().width, src.Size().height) < 4;
     WarpImage dst = before;
-    ASSERT_GE(Rotate(src, dst, rotation, InterpLinear), PixStatusOk) << trial;
-    ASSERT_TRUE(ShowsSource(dst, before, src, InterpLinear, ModelOf(rotation, src, 1e-9))) << trial;
+    ASSERT_GE(Rotate(src, dst, rotation, mode), PixStatusOk) << trial;
+    ASSERT_TRUE(
+        ShowsSource(dst, before, src, tooSmall ? InterpLinear : mode, ModelOf(rotation, src, 1e-9)))
+        << trial;
   }
 }
 

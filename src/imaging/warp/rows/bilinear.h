@@ -3,19 +3,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <type_traits>
 
 #include "imaging/core/rounding.h"
+#include "imaging/warp/rows/sampling.h"
 #include "imaging/warp/rows/span_walker.h"
 
 namespace pix {
-
-// A coordinate as the pixel at or before it and the distance beyond that.
-template <class Real>
-struct Position {
-  int base;
-  Real fraction;
-};
 
 // The last pixel has no neighbour after it, so a point on it counts from the one before.
 template <class Real>
@@ -24,25 +17,8 @@ Position<Real> LinearPosition(Real coordinate, int last) {
   return {base, coordinate - static_cast<Real>(base)};
 }
 
-// An integer element is rounded, with ties to even, and saturated.
-template <class T, class Real>
-T RoundToElement(Real value) {
-  if constexpr (std::is_integral_v<T>) {
-    return Saturate<T>(RoundToEven(value));
-  } else {
-    return value;
-  }
-}
-
 // Each blend is made from a point's two fractions, and then applied to each channel's four
 // neighbours: top-left, top-right, bottom-left, bottom-right.
-
-inline constexpr int kQ14Bits = 14;
-inline constexpr int kQ14One = 1 << kQ14Bits;
-// Dropped between the two passes, so that the second again multiplies 16-bit numbers.
-inline constexpr int kFirstPassShift = 8;
-inline constexpr int kSecondPassShift = 2 * kQ14Bits - kFirstPassShift;
-inline constexpr int kSecondPassHalf = 1 << (kSecondPassShift - 1);
 
 // 8-bit elements with Q14 weights. Bias is added before the last shift.
 template <int Bias = kSecondPassHalf>
@@ -93,7 +69,7 @@ class RealBlend {
 
   template <class T>
   T operator()(T a, T b, T c, T d) const {
-    return RoundToElement<T>(Value(a, b, c, d));
+    return TiesToEven::To<T>(Value(a, b, c, d));
   }
 
  private:
@@ -104,6 +80,7 @@ class RealBlend {
 using DifferenceBlend = RealBlend<ByDifference>;
 using RowsFirstBlend = RealBlend<ByWeights>;
 using ColumnsFirstBlend = RealBlend<ByWeights, FirstPass::kAlongColumns>;
+using DoubleBlend = RealBlend<ByDifference, FirstPass::kAlongRows, double>;
 
 // Writes pixel i of a run.
 template <class Blend, class T, class Real>
@@ -150,6 +127,22 @@ struct BilinearInPairs {
                                 span.dst, i);
       point = point + span.step * 2;
     }
+  }
+};
+
+// 64-bit elements, with biased positions. A point on or beyond the last pixel is that pixel.
+struct BilinearBiased {
+  static Position<double> PositionOf(double coordinate, int last) {
+    const int base = BiasedBase(coordinate);
+    if (base >= last) return {last - 1, 1.0};
+    return {base, coordinate - base};
+  }
+
+  static void Fill(const WarpSpan<double>& span) {
+    span.ForEachPoint([&](int i, Point point) {
+      BlendPixel<DoubleBlend>(span.src.pixels, PositionOf(point.x, span.src.maxX),
+                              PositionOf(point.y, span.src.maxY), span.dst, i);
+    });
   }
 };
 

@@ -1,13 +1,14 @@
 #include "imaging/warp/rows/kernel_tables.h"
 
+#include "imaging/warp/rows/cubic_kernels.h"
 #include "imaging/warp/rows/kernels.h"
 
 namespace pix {
 namespace {
 
-#define KERNELS_OF(format)                                                                    \
-  PIX_TWIN(Build, WarpNearestRow_##format), PIX_TWIN(Build, WarpLinearRow_##format), nullptr, \
-      nullptr
+#define KERNELS_OF(format)                                                           \
+  PIX_TWIN(Build, WarpNearestRow_##format), PIX_TWIN(Build, WarpLinearRow_##format), \
+      PIX_TWIN(Build, WarpCubicRow_##format), PIX_TWIN(Build, WarpCatmullRomRow_##format)
 
 template <PixBuild Build>
 constexpr WarpKernels<3> kKernels = {
@@ -20,7 +21,10 @@ constexpr WarpKernels<3> kKernels = {
 };
 
 template <PixBuild Build>
-constexpr WarpKernels<1> kKernels64f = {};
+constexpr WarpKernels<1> kKernels64f = {
+    KERNELS_OF(64f_C1), KERNELS_OF(64f_C3), KERNELS_OF(64f_AC4),  //
+    KERNELS_OF(64f_P3), KERNELS_OF(64f_C4), KERNELS_OF(64f_P4),
+};
 
 #undef KERNELS_OF
 

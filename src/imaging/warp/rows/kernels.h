@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "imaging/core/builds.h"
 #include "imaging/core/layouts.h"
@@ -32,6 +33,17 @@ PIX_KERNEL(WarpNearestRow_16u_C4, WarpRows, std::uint16_t, C4, Nearest);
 PIX_KERNEL(WarpNearestRow_16u_P4, WarpRows, std::uint16_t, P4, Nearest);
 
 template <PixBuild Build>
+using Nearest64f =
+    std::conditional_t<Build == PixBuildSse2, NearestBy<RoundHalfUp>, NearestBy<RoundToEven>>;
+
+PIX_KERNEL_BY(Nearest64f, WarpNearestRow_64f_C1, WarpRows, double, C1);
+PIX_KERNEL_BY(Nearest64f, WarpNearestRow_64f_C3, WarpRows, double, C3);
+PIX_KERNEL_BY(Nearest64f, WarpNearestRow_64f_AC4, WarpRows, double, AC4);
+PIX_KERNEL_BY(Nearest64f, WarpNearestRow_64f_P3, WarpRows, double, P3);
+PIX_KERNEL_BY(Nearest64f, WarpNearestRow_64f_C4, WarpRows, double, C4);
+PIX_KERNEL_BY(Nearest64f, WarpNearestRow_64f_P4, WarpRows, double, P4);
+
+template <PixBuild Build>
 using Bilinear8uC1 = std::conditional_t<Build >= PixBuildSse41, BilinearInPairs, Bilinear8u>;
 
 PIX_KERNEL_BY(Bilinear8uC1, WarpLinearRow_8u_C1, WarpRows, std::uint8_t, C1);
@@ -54,5 +66,16 @@ PIX_KERNEL(WarpLinearRow_16u_AC4, WarpRows, std::uint16_t, AC4, Bilinear<Differe
 PIX_KERNEL(WarpLinearRow_16u_P3, WarpRows, std::uint16_t, P3, Bilinear<DifferenceBlend>);
 PIX_KERNEL(WarpLinearRow_16u_C4, WarpRows, std::uint16_t, C4, Bilinear<DifferenceBlend>);
 PIX_KERNEL(WarpLinearRow_16u_P4, WarpRows, std::uint16_t, P4, Bilinear<DifferenceBlend>);
+
+template <PixBuild Build>
+using Bilinear64f =
+    std::conditional_t<Build == PixBuildSse2, BilinearBiased, Bilinear<DoubleBlend>>;
+
+PIX_KERNEL_BY(Bilinear64f, WarpLinearRow_64f_C1, WarpRows, double, C1);
+PIX_KERNEL_BY(Bilinear64f, WarpLinearRow_64f_C3, WarpRows, double, C3);
+PIX_KERNEL_BY(Bilinear64f, WarpLinearRow_64f_AC4, WarpRows, double, AC4);
+PIX_KERNEL_BY(Bilinear64f, WarpLinearRow_64f_P3, WarpRows, double, P3);
+PIX_KERNEL_BY(Bilinear64f, WarpLinearRow_64f_C4, WarpRows, double, C4);
+PIX_KERNEL_BY(Bilinear64f, WarpLinearRow_64f_P4, WarpRows, double, P4);
 
 }  // namespace pix

@@ -27,4 +27,17 @@ struct Nearest {
   }
 };
 
+// Ties go up, and the half is added to each point.
+inline int RoundHalfUp(double coordinate) { return Truncate(coordinate + 0.5); }
+
+template <int (&Round)(double)>
+struct NearestBy {
+  template <class T>
+  static void Fill(const WarpSpan<T>& span) {
+    span.ForEachPoint([&](int i, Point point) {
+      CopyPixel(span.src.pixels, Round(point.x), Round(point.y), span.dst, i);
+    });
+  }
+};
+
 }  // namespace pix

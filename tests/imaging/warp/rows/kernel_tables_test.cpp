@@ -1,0 +1,182 @@
+#include "imaging/warp/rows/kernel_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/warp_image.h"
+
+namespace pix {
+namespace {
+
+using test::WarpImage;
+using PerBuild = std::array<double, 4>;
+
+constexpr std::array kKernelsOfBuild{WarpKernelsFor<PixBuildSse2>, WarpKernelsFor<PixBuildSsse3>,
+                                     WarpKernelsFor<PixBuildSse41>, WarpKernelsFor<PixBuildAvx>};
+
+void RunKernel(int build, int mode, WarpImage& src, WarpImage& dst, int firstRow,
+               const std::vector<WarpRowSpan>& spans, const WarpInverseMatrix& inverse) {
+  std::vector<float> work(2 * dst.Size().width);
+  kKernelsOfBuild[build](src.Format())[mode / 2](
+      src.Argument(), dst.Argument(0, firstRow), src.Step(), dst.Step(), firstRow,
+      firstRow + static_cast<int>(spans.size()) - 1, spans.data(), &inverse, src.Size().width - 1,
+      src.Size().height - 1, work.data());
+}
+
+// What each build makes of the first of `count` points, one pixel apart. -7 means it was skipped.
+PerBuild Sample(int mode, WarpImage& src, Point point, int count = 1) {
+  PerBuild values;
+  for (int build = 0; build < 4; ++build) {
+    WarpImage dst(src.Format(), {count, 1});
+    if (!dst.IsInteger()) dst.Set(0, 0, 0, -7);
+    RunKernel(build, mode, src, dst, 0, {{0, count - 1}}, {1, 0, point.x, 0, 1, point.y});
+    values[build] = dst.At(0, 0);
+  }
+  return values;
+}
+
+// Eight rows, each of them `row`.
+WarpImage Stripes(PixFormatCode format, const std::vector<double>& row) {
+  WarpImage image(format, {static_cast<int>(row.size()), 8});
+  image.Paint([&](int x, int, int) { return row[x]; });
+  return image;
+}
+
+TEST(WarpRowKernels, EverySlotFillsItsSpansAndNothingElse) {
+  // From the border of the source through its interior, with an empty row between.
+  const std::vector<WarpRowSpan> spans{{0, 8}, {5, 4}, {3, 3}, {1, 6}};
+  constexpr int kFirstRow = 1;
+  constexpr WarpInverseMatrix kInverse{0.93, 0.21, -0.09, 0.41, 1.07, -1.01};
+  const auto model = [&](int x, int y) {
+    const int i = y - kFirstRow;
+    if (i < 0 || i >= std::ssize(spans) || x < spans[i].x0 || x > spans[i].x1) {
+      return test::Expectation{};
+    }
+    return test::Sampled(kInverse.c00 * x + kInverse.c01 * y + kInverse.c02,
+                         kInverse.c10 * x + kInverse.c11 * y + kInverse.c12);
+  };
+  for (PixFormatCode format : test::WarpFormats()) {
+    WarpImage src(format, {9, 7}, {.padding = 1, .bottomUp = true});
+    const WarpImage before(format, {10, 6}, {.padding = 3, .bottomUp = true}, 2);
+    for (int mode : {InterpNearest, InterpLinear, InterpCubicLagrange, InterpCatmullRom}) {
+      for (int build = 0; build < 4; ++build) {
+        WarpImage dst = before;
+        RunKernel(build, mode, src, dst, kFirstRow, {}, kInverse);
+        RunKernel(build, mode, src, dst, kFirstRow, spans, kInverse);
+        EXPECT_TRUE(ShowsSource(dst, before, src, mode, model))
+            << "format " << format << " mode " << mode << " build " << build;
+      }
+    }
+  }
+}
+
+TEST(WarpRowKernels, TheVectorFormForFramesEqualsThePortableForm) {
+  const struct {
+    PixSize size;
+    WarpInverseMatrix inverse;
+  } cases[] = {
+      {{64, 48}, {0.8660254, 0.5, 0.123, -0.5, 0.8660254, 22.7}},
+      {{43, 9}, {1, 0, -1e-14, 0, 1, 1e-14}},                // along all four sides
+      {{43, 9}, {-1, 0, 42, 0x1p-15, 0, 8 - 42 * 0x1p-15}},  // ties of the weights
+      {{140000, 2}, {0.7, 0.3, 139950.1, 0.02, 0.01, 0}},    // too wide for Q14 coordinates
+  };
+  const std::vector<WarpRowSpan> spans{{0, 42}, {1, 42}, {2, 42}, {3, 42}, {7, 9},
+                                       {0, 42}, {0, 42}, {0, 42}, {3, 42}};
+  for (const auto& [size, inverse] : cases) {
+    WarpImage frame(PixLayoutAC4, size), portableSource(PixLayoutC4, size);
+    WarpImage actual(PixLayoutAC4, {43, 9}, {}, 2), portable(PixLayoutC4, {43, 9}, {}, 2);
+    const WarpImage before = actual;
+    RunKernel(0, InterpLinear, frame, actual, 0, spans, inverse);
+    RunKernel(0, InterpLinear, portableSource, portable, 0, spans, inverse);
+    portable.Paint([&](int x, int y, int c) { return (c < 3 ? portable : before).At(x, y, c); });
+    EXPECT_TRUE(actual == portable) << inverse.c00;
+  }
+}
+
+TEST(WarpRowKernels, EachBuildRoundsInItsOwnWay) {
+  constexpr double kSubnormal = 1e-38f;
+  constexpr double kAboveOne = 1 + 0x1p-23;
+  const std::vector<double> ramp{0, 1, 2, 3, 4, 5};
+  const std::vector<double> tiny(6, kSubnormal);
+  const struct {
+    const char* what;
+    PixFormatCode format;
+    int mode;
+    std::vector<double> row;
+    Point point;
+    PerBuild expected;
+  } cases[] = {
+      {"nearest tie", PixClass32f, InterpNearest, ramp, {2.5, 0}, {3, 3, 3, 3}},
+      {"64-bit nearest tie", PixClass64f, InterpNearest, ramp, {2.5, 0}, {3, 2, 2, 2}},
+      {"8-bit half", PixLayoutC3, InterpLinear, {200, 201}, {0.5, 0}, {201, 201, 201, 201}},
+      {"Q14 or float", PixClass8u, InterpLinear, {0, 1}, {0.49999, 0}, {1, 1, 0, 0}},
+      {"16-bit tie", PixClass16u, InterpLinear, ramp, {2.5, 0}, {2, 2, 2, 2}},
+      {"weight form", PixClass32f, InterpLinear, {1e9, 1}, {1, 0}, {1, 1, 1, 1}},
+      {"difference form", PixClass32f + PixLayoutC3, InterpLinear, {1e9, 1}, {1, 0}, {0, 0, 0, 0}},
+      {"64-bit bias",
+       PixClass64f,
+       InterpLinear,
+       ramp,
+       {5 - 0x1p-24, 0},
+       {5, 5 - 0x1p-24, 5 - 0x1p-24, 5 - 0x1p-24}},
+      {"overshoot",
+       PixClass8u,
+       InterpCubicLagrange,
+       {255, 255, 0, 255},
+       {0.5, 0},
+       {255, 255, 255, 255}},
+      {"power form",
+       PixClass32f,
+       InterpCubicLagrange,
+       {1, 0, 0, 0},
+       {2, 0},
+       {-0x1p-25, -0x1p-25, -0x1p-25, -0x1p-25}},
+      {"64-bit weights",
+       PixClass64f,
+       InterpCubicLagrange,
+       {1, 0, 0, 0},
+       {3, 0},
+       {0x1p-53, 0x1p-53, 0x1p-53, 0x1p-53}},
+      {"64-bit far out", PixClass64f, InterpCubicLagrange, {0, 1, 2, 3}, {-2, 0}, {-2, -7, -7, -7}},
+      {"interior tie", PixClass8u, InterpCatmullRom, {0, 2, 2, 3, 3, 0}, {2.5, 2}, {3, 2, 2, 2}},
+      {"border tie", PixClass16u, InterpCatmullRom, {0, 2, 2, 3, 3, 0}, {2.5, 7}, {3, 3, 3, 3}},
+      {"biased fraction",
+       PixClass32f,
+       InterpCatmullRom,
+       ramp,
+       {1, 5},
+       {1, kAboveOne, kAboveOne, kAboveOne}},
+      {"interior subnormal",
+       PixClass32f,
+       InterpCatmullRom,
+       tiny,
+       {3, 2},
+       {0, kSubnormal, kSubnormal, kSubnormal}},
+      {"border subnormal", PixClass32f, InterpCatmullRom, tiny, {4, 2}, {0, 0, 0, 0}},
+  };
+  for (const auto& entry : cases) {
+    WarpImage src = Stripes(entry.format, entry.row);
+    EXPECT_EQ(Sample(entry.mode, src, entry.point), entry.expected) << entry.what;
+  }
+
+  // The AVX build takes an interior pixel to the border path along with its partner.
+  WarpImage src = Stripes(PixClass32f, tiny);
+  EXPECT_EQ(Sample(InterpCatmullRom, src, {3, 2}, 2), (PerBuild{0, kSubnormal, kSubnormal, 0}));
+  EXPECT_EQ(Sample(InterpCatmullRom, src, {2, 2}, 3)[PixBuildAvx], kSubnormal);
+}
+
+TEST(WarpRowKernels, TheLaterBuildsWeigh16BitLagrangeInAnotherForm) {
+  WarpImage src(PixClass16u, {8, 8});
+  int differences = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const PerBuild values = Sample(InterpCubicLagrange, src, {i * 0.0035, 3.3});
+    ASSERT_NEAR(values[0], values[1], 1);
+    ASSERT_EQ(values, (PerBuild{values[0], values[1], values[1], values[1]}));
+    differences += values[0] != values[1];
+  }
+  EXPECT_GT(differences, 0);
+}
+
+}  // namespace
+}  // namespace pix
