@@ -60,10 +60,6 @@ int ModeForSource(int mode, PixSize srcSize) {
 double FirstWholeBoundary(double edge) { return std::ceil(edge - kEdgeTolerance); }
 double LastWholeBoundary(double edge) { return std::floor(edge + kEdgeTolerance); }
 
-bool IsValidRegion(PixRect region) {
-  return region.x >= 0 && region.y >= 0 && region.width > 0 && region.height > 0;
-}
-
 bool IsValidResizeCode(int interpolation) {
   constexpr int kModes[] = {InterpNearest,      InterpLinear,     InterpCubicLagrange,
                             InterpCubicBSpline, InterpCatmullRom, InterpCubicB05C03,

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "imaging/core/builds.h"
+#include "imaging/core/region.h"
 #include "imaging/imaging.h"
 
 namespace pix {
@@ -42,8 +43,6 @@ PixStatus ResizePrepare(const void* src, PixSize srcSize, PixRect srcRoi, const 
                         double yShift, int interpolation, const void* buffer,
                         ResizeMapping* mapping);
 PIX_TWINS(ResizePrepare);
-
-bool IsValidRegion(PixRect region);
 
 // A known mode with at most one flag.
 bool IsValidResizeCode(int interpolation);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "imaging/core/region.h"
+
 namespace pix {
 namespace {
 

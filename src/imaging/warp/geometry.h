@@ -34,11 +34,6 @@ using WarpInverseMatrix = WarpMatrix;
 // The images of a rectangle's top-left, top-right, bottom-right and bottom-left corner.
 using QuadCorners = std::array<Point, 4>;
 
-// Whether a region starts inside the positive quadrant and holds a pixel.
-constexpr bool IsValidRegion(PixRect roi) {
-  return roi.x >= 0 && roi.y >= 0 && roi.width > 0 && roi.height > 0;
-}
-
 // The same direction, in degrees from 0 to 360.
 double ReduceAngle(double angle);
 

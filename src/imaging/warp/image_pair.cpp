@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "imaging/core/layouts.h"
-#include "imaging/warp/geometry.h"
+#include "imaging/core/region.h"
 #include "imaging/warp/image_view.h"
 
 namespace pix {

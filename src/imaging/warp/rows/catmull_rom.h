@@ -81,17 +81,17 @@ inline void WarpCatmullRomClampIndices(double coordinate, int extent, CubicTaps*
 PIX_TWINS(WarpCatmullRomClampIndices);
 
 // In pairs, a pixel counts as interior only when its partner does too.
-enum class Grouping { kSingly, kPairs };
+enum class Stepping { kSingly, kPairs };
 
-template <class InteriorArithmetic, class Fraction, Grouping Group = Grouping::kSingly>
+template <class InteriorArithmetic, class Fraction, Stepping Step = Stepping::kSingly>
 class CatmullRom {
  public:
   template <class T>
   static void Fill(const WarpSpan<T>& span) {
     bool interior = false;
     span.ForEachPoint([&](int i, Point point) {
-      if (Group == Grouping::kSingly || i % 2 == 0) {
-        const bool hasPartner = Group == Grouping::kPairs && i + 1 < span.count;
+      if (Step == Stepping::kSingly || i % 2 == 0) {
+        const bool hasPartner = Step == Stepping::kPairs && i + 1 < span.count;
         interior =
             IsInterior(span.src, point) && (!hasPartner || IsInterior(span.src, point + span.step));
       }

@@ -54,7 +54,7 @@ using CatmullRomInteger =
 template <PixBuild Build>
 using CatmullRom32f =
     std::conditional_t<Build == PixBuildAvx,
-                       CatmullRom<CatmullRomFactored, BiasedFraction, Grouping::kPairs>,
+                       CatmullRom<CatmullRomFactored, BiasedFraction, Stepping::kPairs>,
                        CatmullRomInteger<Build>>;
 
 template <PixBuild Build>

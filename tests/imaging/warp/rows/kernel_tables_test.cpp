@@ -166,16 +166,47 @@ TEST(WarpRowKernels, EachBuildRoundsInItsOwnWay) {
   EXPECT_EQ(Sample(InterpCatmullRom, src, {2, 2}, 3)[PixBuildAvx], kSubnormal);
 }
 
-TEST(WarpRowKernels, TheLaterBuildsWeigh16BitLagrangeInAnotherForm) {
-  WarpImage src(PixClass16u, {8, 8});
-  int differences = 0;
-  for (int i = 0; i < 2000; ++i) {
-    const PerBuild values = Sample(InterpCubicLagrange, src, {i * 0.0035, 3.3});
-    ASSERT_NEAR(values[0], values[1], 1);
-    ASSERT_EQ(values, (PerBuild{values[0], values[1], values[1], values[1]}));
-    differences += values[0] != values[1];
+// At these points another form of the weights, or another order of addition, gives other bits.
+TEST(WarpRowKernels, CubicArithmeticIsFixedToTheLastBit) {
+  const struct {
+    PixFormatCode format;
+    int mode;
+    Point point;
+    double sse2;
+    double others;
+  } cases[] = {
+      {PixClass16u + PixLayoutC1, InterpCubicLagrange, {2.04, 2.27}, 53225, 53226},
+      {PixClass32f + PixLayoutC3, InterpCubicLagrange, {2.01, 2.01}, 54884.3203125, 54884.3203125},
+      {PixClass32f + PixLayoutC1, InterpCatmullRom, {2.01, 2.28}, 54240.5859375, 54240.58203125},
+      {PixClass32f + PixLayoutC3, InterpCatmullRom, {2.01, 2.28}, 54240.5859375, 54240.578125},
+      {PixClass64f + PixLayoutC3,
+       InterpCubicLagrange,
+       {2.08, 2.33},
+       52179.022232972275,
+       52179.0222329723},
+      {PixClass64f + PixLayoutP3,
+       InterpCubicLagrange,
+       {2.08, 2.33},
+       52179.02223297228,
+       52179.022232972304},
+      {PixClass64f + PixLayoutC3,
+       InterpCatmullRom,
+       {2.01, 2.93},
+       37229.763807877374,
+       37229.76380787738},
+      {PixClass64f + PixLayoutP3,
+       InterpCatmullRom,
+       {2.01, 2.93},
+       37229.76380787737,
+       37229.76380787739},
+  };
+  for (const auto& [format, mode, point, sse2, others] : cases) {
+    WarpImage src(format, {6, 6});
+    src.Paint(
+        [](int x, int y, int) { return (x * 40503 + y * 26371 + x * y * 9973 + 12345) % 65536; });
+    EXPECT_EQ(Sample(mode, src, point), (PerBuild{sse2, others, others, others}))
+        << "format " << format << " mode " << mode;
   }
-  EXPECT_GT(differences, 0);
 }
 
 }  // namespace
