@@ -25,6 +25,10 @@ inline int RoundToEven(double value) { return _mm_cvtsd_si32(_mm_set_sd(value));
 inline int Truncate(float value) { return _mm_cvttss_si32(_mm_set_ss(value)); }
 inline int Truncate(double value) { return _mm_cvttsd_si32(_mm_set_sd(value)); }
 
+// Fixed-point weights have 14 fraction bits, so that 1 still fits a signed 16-bit lane.
+inline constexpr int kQ14Bits = 14;
+inline constexpr int kQ14One = 1 << kQ14Bits;
+
 // Rounding rules. Rule::To<T>(value) is the element of type T that stands for `value`: integers
 // saturate, and floating-point elements are merely converted.
 

@@ -10,9 +10,6 @@
 
 namespace pix {
 
-inline constexpr int kQ14Bits = 14;
-inline constexpr int kQ14One = 1 << kQ14Bits;
-
 // The fractional bits that an 8-bit image's row buffers keep between the two passes.
 inline constexpr int kRowFractionBits = 6;
 

@@ -17,14 +17,14 @@ Position<Real> LinearPosition(Real coordinate, int last) {
   return {base, coordinate - static_cast<Real>(base)};
 }
 
-// Each blend is made from a point's two fractions, and then applied to each channel's four
-// neighbours: top-left, top-right, bottom-left, bottom-right.
+// Each blend is made from a point's two fractions, and then applied to each channel of the cell
+// around the point: top-left, top-right, bottom-left, bottom-right.
 
 // 8-bit elements with Q14 weights. Bias is added before the last shift.
 template <int Bias = kSecondPassHalf>
-class FixedPointBlend {
+class CellBlendQ14 {
  public:
-  FixedPointBlend(double fx, double fy) : x_(WeightOf(fx)), y_(WeightOf(fy)) {}
+  CellBlendQ14(double fx, double fy) : x_(WeightOf(fx)), y_(WeightOf(fy)) {}
 
   std::uint8_t operator()(int a, int b, int c, int d) const {
     const int top = Mix(a, b, x_) >> kFirstPassShift;
@@ -56,9 +56,9 @@ struct ByDifference {
 enum class FirstPass { kAlongRows, kAlongColumns };
 
 template <class Form, FirstPass First = FirstPass::kAlongRows, class Real = float>
-class RealBlend {
+class CellBlend {
  public:
-  RealBlend(double fx, double fy) : x_(static_cast<Real>(fx)), y_(static_cast<Real>(fy)) {}
+  CellBlend(double fx, double fy) : x_(static_cast<Real>(fx)), y_(static_cast<Real>(fy)) {}
 
   Real Value(Real a, Real b, Real c, Real d) const {
     if (First == FirstPass::kAlongRows) {
@@ -77,10 +77,10 @@ class RealBlend {
   Real y_;
 };
 
-using DifferenceBlend = RealBlend<ByDifference>;
-using RowsFirstBlend = RealBlend<ByWeights>;
-using ColumnsFirstBlend = RealBlend<ByWeights, FirstPass::kAlongColumns>;
-using DoubleBlend = RealBlend<ByDifference, FirstPass::kAlongRows, double>;
+using CellBlendByDifference = CellBlend<ByDifference>;
+using CellBlendRowsFirst = CellBlend<ByWeights>;
+using CellBlendColumnsFirst = CellBlend<ByWeights, FirstPass::kAlongColumns>;
+using CellBlendInDouble = CellBlend<ByDifference, FirstPass::kAlongRows, double>;
 
 // Writes pixel i of a run.
 template <class Blend, class T, class Real>
@@ -107,13 +107,13 @@ struct Bilinear {
   }
 };
 
-using Bilinear8u = Bilinear<FixedPointBlend<>>;
+using Bilinear8u = Bilinear<CellBlendQ14<>>;
 
 // 8-bit elements in single precision, coordinates included. The even and the odd pixels of a span
 // have a running sum each.
 struct BilinearInPairs {
-  struct HalfUpBlend : DifferenceBlend {
-    using DifferenceBlend::DifferenceBlend;
+  struct HalfUpBlend : CellBlendByDifference {
+    using CellBlendByDifference::CellBlendByDifference;
     std::uint8_t operator()(float a, float b, float c, float d) const {
       return Saturate<std::uint8_t>(Value(a, b, c, d) + 0.5f);
     }
@@ -140,8 +140,8 @@ struct BilinearBiased {
 
   static void Fill(const WarpSpan<double>& span) {
     span.ForEachPoint([&](int i, Point point) {
-      BlendPixel<DoubleBlend>(span.src.pixels, PositionOf(point.x, span.src.maxX),
-                              PositionOf(point.y, span.src.maxY), span.dst, i);
+      BlendPixel<CellBlendInDouble>(span.src.pixels, PositionOf(point.x, span.src.maxX),
+                                    PositionOf(point.y, span.src.maxY), span.dst, i);
     });
   }
 };

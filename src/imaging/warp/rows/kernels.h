@@ -53,23 +53,23 @@ PIX_KERNEL(WarpLinearRow_8u_P3, WarpRows, std::uint8_t, P3, Bilinear8u);
 PIX_KERNEL(WarpLinearRow_8u_C4, WarpRows, std::uint8_t, C4, Bilinear8u);
 PIX_KERNEL(WarpLinearRow_8u_P4, WarpRows, std::uint8_t, P4, Bilinear8u);
 
-PIX_KERNEL(WarpLinearRow_32f_C1, WarpRows, float, C1, Bilinear<RowsFirstBlend>);
-PIX_KERNEL(WarpLinearRow_32f_C3, WarpRows, float, C3, Bilinear<DifferenceBlend>);
-PIX_KERNEL(WarpLinearRow_32f_AC4, WarpRows, float, AC4, Bilinear<DifferenceBlend>);
-PIX_KERNEL(WarpLinearRow_32f_P3, WarpRows, float, P3, Bilinear<DifferenceBlend>);
-PIX_KERNEL(WarpLinearRow_32f_C4, WarpRows, float, C4, Bilinear<DifferenceBlend>);
-PIX_KERNEL(WarpLinearRow_32f_P4, WarpRows, float, P4, Bilinear<DifferenceBlend>);
+PIX_KERNEL(WarpLinearRow_32f_C1, WarpRows, float, C1, Bilinear<CellBlendRowsFirst>);
+PIX_KERNEL(WarpLinearRow_32f_C3, WarpRows, float, C3, Bilinear<CellBlendByDifference>);
+PIX_KERNEL(WarpLinearRow_32f_AC4, WarpRows, float, AC4, Bilinear<CellBlendByDifference>);
+PIX_KERNEL(WarpLinearRow_32f_P3, WarpRows, float, P3, Bilinear<CellBlendByDifference>);
+PIX_KERNEL(WarpLinearRow_32f_C4, WarpRows, float, C4, Bilinear<CellBlendByDifference>);
+PIX_KERNEL(WarpLinearRow_32f_P4, WarpRows, float, P4, Bilinear<CellBlendByDifference>);
 
-PIX_KERNEL(WarpLinearRow_16u_C1, WarpRows, std::uint16_t, C1, Bilinear<ColumnsFirstBlend>);
-PIX_KERNEL(WarpLinearRow_16u_C3, WarpRows, std::uint16_t, C3, Bilinear<DifferenceBlend>);
-PIX_KERNEL(WarpLinearRow_16u_AC4, WarpRows, std::uint16_t, AC4, Bilinear<DifferenceBlend>);
-PIX_KERNEL(WarpLinearRow_16u_P3, WarpRows, std::uint16_t, P3, Bilinear<DifferenceBlend>);
-PIX_KERNEL(WarpLinearRow_16u_C4, WarpRows, std::uint16_t, C4, Bilinear<DifferenceBlend>);
-PIX_KERNEL(WarpLinearRow_16u_P4, WarpRows, std::uint16_t, P4, Bilinear<DifferenceBlend>);
+PIX_KERNEL(WarpLinearRow_16u_C1, WarpRows, std::uint16_t, C1, Bilinear<CellBlendColumnsFirst>);
+PIX_KERNEL(WarpLinearRow_16u_C3, WarpRows, std::uint16_t, C3, Bilinear<CellBlendByDifference>);
+PIX_KERNEL(WarpLinearRow_16u_AC4, WarpRows, std::uint16_t, AC4, Bilinear<CellBlendByDifference>);
+PIX_KERNEL(WarpLinearRow_16u_P3, WarpRows, std::uint16_t, P3, Bilinear<CellBlendByDifference>);
+PIX_KERNEL(WarpLinearRow_16u_C4, WarpRows, std::uint16_t, C4, Bilinear<CellBlendByDifference>);
+PIX_KERNEL(WarpLinearRow_16u_P4, WarpRows, std::uint16_t, P4, Bilinear<CellBlendByDifference>);
 
 template <PixBuild Build>
 using Bilinear64f =
-    std::conditional_t<Build == PixBuildSse2, BilinearBiased, Bilinear<DoubleBlend>>;
+    std::conditional_t<Build == PixBuildSse2, BilinearBiased, Bilinear<CellBlendInDouble>>;
 
 PIX_KERNEL_BY(Bilinear64f, WarpLinearRow_64f_C1, WarpRows, double, C1);
 PIX_KERNEL_BY(Bilinear64f, WarpLinearRow_64f_C3, WarpRows, double, C3);

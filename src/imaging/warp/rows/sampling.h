@@ -19,8 +19,6 @@ inline int BiasedBase(double coordinate) { return Truncate(coordinate + kPositio
 
 // 8-bit elements take Q14 weights in two passes. Bits are dropped after the first, so that the
 // second again multiplies 16-bit numbers.
-inline constexpr int kQ14Bits = 14;
-inline constexpr int kQ14One = 1 << kQ14Bits;
 inline constexpr int kFirstPassShift = 8;
 inline constexpr int kSecondPassShift = 2 * kQ14Bits - kFirstPassShift;
 inline constexpr int kSecondPassHalf = 1 << (kSecondPassShift - 1);

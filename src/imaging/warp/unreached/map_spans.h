@@ -32,7 +32,7 @@ void NearestCheckedSpan(const void* src, int srcStep, void* dst, const float* xs
 }
 
 // The bias is so far below a half that 8-bit results are in effect truncated.
-using TruncatingBlend = FixedPointBlend<33>;
+using CellBlendTruncating = CellBlendQ14<33>;
 
 // Points may lie less than a pixel beyond `xLast` and `yLast`, the last column and row that are
 // read. There 8-bit elements repeat the edge and the others extrapolate.
