@@ -1,4 +1,7 @@
 // The exports that start conversions and register their callbacks.
+#include <algorithm>
+
+#include "conversion/conversion.h"
 #include "interface/export_support.h"
 #include "platform/text.h"
 
@@ -27,50 +30,67 @@ TimeLineConverter* BeginBackgroundJob(CodecParameter* params, JobKind kind) {
   return InstallNewConverter();
 }
 
+std::span<const MediaItem> ItemList(const MediaItem* items, int count) {
+  return {items, static_cast<std::size_t>(std::max(count, 0))};
+}
+
 }  // namespace
 
-int Morvane_Convert(const MediaItem* items, int, CodecParameter* params, HWND, int, int, HWND) {
+int Morvane_Convert(const MediaItem* items, int count, CodecParameter* params, HWND previewParent,
+                    int previewWidth, int previewHeight, HWND notifyWindow) {
   TimeLineConverter* current = BeginBackgroundJob(params, JobKind::ListConversion);
-  return WithConverter(current, [&](TimeLineConverter&) -> int {
+  return WithConverter(current, [&](TimeLineConverter& converter) -> int {
     if (items == nullptr) return MorvaneFailed;
-    return MorvaneFailed;
+    const ConversionWindows windows{previewParent, {previewWidth, previewHeight}, notifyWindow};
+    const int result = SetupConversion(converter, ItemList(items, count), *params, windows);
+    return result == MorvaneOk ? StartConversionThread(converter) : result;
   });
 }
 
-int Morvane_ConvertOnCurThread(TimeLineConverter* converter, const MediaItem* items, int,
-                               CodecParameter* params, HWND, int, int, HWND) {
+int Morvane_ConvertOnCurThread(TimeLineConverter* converter, const MediaItem* items, int count,
+                               CodecParameter* params, HWND previewParent, int previewWidth,
+                               int previewHeight, HWND notifyWindow) {
   return Guarded([&]() -> int {
     LogWrite(LogInfo, "Convert video on current thread......\r\n");
     if (converter == nullptr || items == nullptr || params == nullptr) return MorvaneFailed;
     BeginJob(*params, JobKind::ListConversion);
-    return MorvaneFailed;
+    const ConversionWindows windows{previewParent, {previewWidth, previewHeight}, notifyWindow};
+    return RunConversion(*converter, ItemList(items, count), *params, windows);
   });
 }
 
-int Morvane_ConvertOnCurThreadEx(TimeLineConverter* converter, const MediaItem* items, int,
-                                 MediaItem* backgroundAudio, CodecParameter* params, HWND, int, int,
-                                 HWND) {
+int Morvane_ConvertOnCurThreadEx(TimeLineConverter* converter, const MediaItem* items, int count,
+                                 MediaItem* backgroundAudio, CodecParameter* params,
+                                 HWND previewParent, int previewWidth, int previewHeight,
+                                 HWND notifyWindow) {
   return Guarded([&]() -> int {
     LogWrite(LogInfo, "Convert video on current thread(new)......\r\n");
     if (converter == nullptr || items == nullptr || params == nullptr) return MorvaneFailed;
     BeginJob(*params, JobKind::ListConversion);
     if (backgroundAudio != nullptr) backgroundAudio->video_disable = 1;
-    return MorvaneFailed;
+    const ConversionWindows windows{previewParent, {previewWidth, previewHeight}, notifyWindow};
+    const int result = SetupConversion(*converter, ItemList(items, count), *params, windows);
+    if (result != MorvaneOk) return result;
+    return ConvertListWithBackgroundAudio(*converter, backgroundAudio);
   });
 }
 
-int Morvane_ConvertFromImage(ImageSequenceInfo, CodecParameter* params, HWND, int, int, HWND) {
+int Morvane_ConvertFromImage(ImageSequenceInfo sequence, CodecParameter* params, HWND previewParent,
+                             int previewWidth, int previewHeight, HWND notifyWindow) {
   TimeLineConverter* current = BeginBackgroundJob(params, JobKind::PlaybackOrImages);
-  return WithConverter(current, [&](TimeLineConverter&) -> int { return MorvaneFailed; });
+  return WithConverter(current, [&](TimeLineConverter& converter) {
+    const ConversionWindows windows{previewParent, {previewWidth, previewHeight}, notifyWindow};
+    return StartImageConversion(converter, sequence, *params, windows);
+  });
 }
 
-int Morvane_ConvertFromImageOnCurThread(TimeLineConverter* converter, ImageSequenceInfo,
+int Morvane_ConvertFromImageOnCurThread(TimeLineConverter* converter, ImageSequenceInfo sequence,
                                         CodecParameter* params) {
   const auto convert = [&]() -> int {
     LogWrite(LogInfo, "MORVANE_API Morvane_ConvertFromImageOnCurThread\n");
     if (converter == nullptr || params == nullptr) return ErrNoConverter;
     BeginJob(*params, JobKind::PlaybackOrImages);
-    return MorvaneFailed;
+    return TimeLineConverter_ConvertFromImageOnThread(*converter, sequence, *params);
   };
   return Guarded(convert, ErrEncoderStart);
 }
