@@ -13,6 +13,10 @@ inline __m128i Load16Bytes(const void* src) {
 }
 
 // Into the low bytes; the others are zero.
+inline __m128i Load8Bytes(const void* src) {
+  return _mm_loadl_epi64(static_cast<const __m128i*>(src));
+}
+
 inline __m128i Load4Bytes(const void* src) {
   std::int32_t bytes;
   std::memcpy(&bytes, src, sizeof bytes);

@@ -15,7 +15,7 @@ int WholeTiles(int pixels) { return pixels - pixels % kTile; }
 
 // Source column i of a 4 x 4 tile becomes destination row i.
 void TransposeTile(const void* src, std::ptrdiff_t srcStep, void* dst, std::ptrdiff_t dstStep) {
-  const auto row = [&](int i) { return LoadFramePixels(AdvanceBytes(src, i * srcStep)); };
+  const auto row = [&](int i) { return Load16Bytes(AdvanceBytes(src, i * srcStep)); };
   const __m128i upperLeft = _mm_unpacklo_epi32(row(0), row(1));
   const __m128i upperRight = _mm_unpackhi_epi32(row(0), row(1));
   const __m128i lowerLeft = _mm_unpacklo_epi32(row(2), row(3));
@@ -35,8 +35,7 @@ void HalfTurnFrameSse2(const void* src, void* dst, int height, int width, int sr
     const void* srcRow = AdvanceBytes(src, -y * srcStep);
     void* dstRow = AdvanceBytes(dst, y * dstStep);
     for (std::ptrdiff_t x = 0; x < tiled; x += kTile) {
-      const __m128i pixels =
-          LoadFramePixels(AdvanceBytes(srcRow, -(x + kTile - 1) * kFramePixelBytes));
+      const __m128i pixels = Load16Bytes(AdvanceBytes(srcRow, -(x + kTile - 1) * kFramePixelBytes));
       StoreFrameColours(AdvanceBytes(dstRow, x * kFramePixelBytes),
                         _mm_shuffle_epi32(pixels, _MM_SHUFFLE(0, 1, 2, 3)));
     }

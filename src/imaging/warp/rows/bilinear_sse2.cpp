@@ -18,7 +18,7 @@ constexpr int kLargestCoordinate = (INT_MAX >> kQ14Bits) - 1;
 
 // One axis of four points.
 struct Positions {
-  alignas(16) std::array<int, kLanes> bases;
+  std::array<int, kLanes> bases;
   __m128i weights;  // of the base in the low half of each lane, of its neighbour in the high half
 };
 
@@ -29,7 +29,7 @@ Positions Split(__m128i coordinates, int last) {
   const __m128i bases = _mm_add_epi32(whole, _mm_cmpeq_epi32(whole, _mm_set1_epi32(last)));
   const __m128i fractions = _mm_sub_epi32(coordinates, _mm_slli_epi32(bases, kQ14Bits));
   Positions positions;
-  _mm_store_si128(reinterpret_cast<__m128i*>(positions.bases.data()), bases);
+  Store16Bytes(positions.bases.data(), bases);
   positions.weights = _mm_or_si128(_mm_sub_epi32(_mm_set1_epi32(kQ14One), fractions),
                                    _mm_slli_epi32(fractions, 16));
   return positions;
@@ -55,9 +55,7 @@ using Cells = std::array<const std::uint8_t*, kLanes>;
 // Blends the two pixels that lie `offset` bytes into each cell.
 [[gnu::always_inline]] inline Colours BlendAlongRow(const Cells& cells, std::ptrdiff_t offset,
                                                     __m128i weights) {
-  const auto load = [&](int lane) {
-    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cells[lane] + offset));
-  };
+  const auto load = [&](int lane) { return Load8Bytes(cells[lane] + offset); };
   // Puts the 16-bit halves of each left pixel beside those of its right neighbour.
   const auto pairUp = [](__m128i first, __m128i second) {
     constexpr int kSwapMiddle = _MM_SHUFFLE(3, 1, 2, 0);
