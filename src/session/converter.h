@@ -28,6 +28,11 @@ struct HostBindings {
   MorvaneReadDataFunction read_watermark_data_fn = nullptr;
 };
 
+// Posts one of the Msg... messages, if the host has asked for them.
+inline void Notify(const HostBindings& host, UINT message, LPARAM detail = 0) {
+  if (const HWND window = host.notify_window) PostMessageW(window, message, 0, detail);
+}
+
 using UniqueEffect = std::unique_ptr<OpalithInstance, ReleaseWith<Opalith_Destory>>;
 
 // Slots 0 and 5 stay empty.
