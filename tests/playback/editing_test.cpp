@@ -1,0 +1,108 @@
+// Editing the crop and watermark boxes, and capturing the result.
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "support/player.h"
+
+namespace morvane::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The second clip is current and paused, on a view of exactly twice its size.
+class Editing : public Player {
+ protected:
+  void SetUp() override {
+    Add({.width = 128, .height = 96, .duration = kSecond});
+    Add({.width = 128, .height = 96, .picture = scripted::Picture::Coordinates});
+    SetCrop(item(), {0, 0, 0, 0});
+    SetLogo(item(), logo, {40, 30, 20, 20});
+    ASSERT_EQ(Play(kTwoViews), MorvaneOk);
+    Morvane_Pause();
+    Morvane_RenderSeek(kSecond + 5 * kTick);
+    // The worker's first frame has rendered the logo and put its box on the view.
+    ASSERT_TRUE(Eventually([] { return !BoundsOf(Captured().view(), kWhite).size().IsEmpty(); }));
+  }
+
+  MediaItem& item() { return items[1]; }
+
+  std::vector<LPARAM> TakeBoxChanges() {
+    PumpFor(50ms);
+    return std::exchange(first.boxChanges, {});
+  }
+
+  const PictureFile logo{FilledImage({8, 8}, kWhite)};
+};
+
+TEST_F(Editing, DraggingTheCropPushesTheWatermarkAndStopsAtItsSize) {
+  EXPECT_EQ(WatermarkOf(item()), (Box{40, 30, 20, 20}));
+  Drag(first.View(), {0, 0}, {100, 20});
+  EXPECT_EQ(CropOf(item()), (Box{50, 10, 78, 86}));
+  EXPECT_EQ(WatermarkOf(item()), (Box{50, 30, 20, 20}));
+  EXPECT_THAT(TakeBoxChanges(), testing::ElementsAre(1, 1));
+
+  Drag(first.View(), {255, 191}, {-300, -300});
+  EXPECT_EQ(CropOf(item()), (Box{50, 10, 20, 20}));
+  EXPECT_EQ(WatermarkOf(item()), CropOf(item()));
+}
+
+TEST_F(Editing, AClickSelectsTheWatermarkWhichThenMovesInsideTheCrop) {
+  ASSERT_EQ(Morvane_Render_SetCrop(10, 10, 100, 80), MorvaneOk);
+  Drag(first.View(), {100, 80}, {100, 80});
+  Drag(first.View(), {100, 80}, {900, 70});
+  EXPECT_EQ(WatermarkOf(item()), (Box{90, 25, 20, 20}));
+  Drag(first.View(), {180, 89}, {160, 109});
+  EXPECT_EQ(WatermarkOf(item()), (Box{80, 25, 30, 30}));
+  EXPECT_EQ(CropOf(item()), (Box{10, 10, 100, 80}));
+}
+
+TEST_F(Editing, NothingElseThatTheMouseDoesMovesABox) {
+  ASSERT_EQ(Morvane_Render_SetCrop(30, 20, 60, 60), MorvaneOk);
+  Drag(first.View(), {10, 10}, {150, 130});
+  Drag(second.View(), {70, 70}, {90, 90});
+  SendMouse(first.View(), WM_LBUTTONDOWN, {150, 130});
+  SendMouse(first.View(), WM_MOUSELEAVE, {0, 0});
+  SendMouse(first.View(), WM_LBUTTONUP, {150, 130});
+  EXPECT_EQ(CropOf(item()), (Box{30, 20, 60, 60}));
+  EXPECT_THAT(TakeBoxChanges(), testing::IsEmpty());
+}
+
+TEST_F(Editing, TheHostsRectanglesAreCheckedAndClamped) {
+  EXPECT_EQ(Morvane_Render_SetCrop(0, 0, 0, 5), MorvaneFailed);
+  EXPECT_EQ(Morvane_Render_SetWatermark(-1, 0, 5, 5), MorvaneFailed);
+  EXPECT_EQ(Morvane_Render_SetWatermark(INT_MAX, 0, 30, INT_MAX), MorvaneOk);
+  EXPECT_EQ(WatermarkOf(item()), (Box{98, 0, 30, 96}));
+  EXPECT_EQ(Morvane_Render_SetCrop(0, INT_MAX, 50, 40), MorvaneOk);
+  EXPECT_EQ(CropOf(item()), (Box{0, 56, 50, 40}));
+  EXPECT_EQ(WatermarkOf(item()), (Box{20, 56, 30, 40}));
+}
+
+TEST_F(Editing, ACaptureIsTheEvenCropTurnedAndFlippedWithItsWatermark) {
+  EXPECT_EQ(Captured().size(), (Size{128, 96}));
+  SetCrop(item(), {10, 20, 101, 51});
+  item().rotate_angle = 45;
+  EXPECT_EQ(Captured().size(), (Size{100, 50}));
+
+  item().rotate_angle = 90;
+  item().flip_horizontal = 1;
+  const Image picture = Captured();
+  ASSERT_EQ(picture.size(), (Size{50, 100}));
+  EXPECT_EQ(picture.view().Row(0)[0], 0xFF000000 | 109 << 16 | 69 << 8 | 5);
+  EXPECT_EQ(BoundsOf(picture.view(), kWhite), (Box{20, 50, 20, 20}));
+
+  const auto path = bench.PathOf(L"frame.bmp");
+  ASSERT_EQ(Morvane_GetCurrentBitmap2(path.c_str()), MorvaneOk);
+  const auto file = scripted::ReadRecords<std::uint8_t>(path);
+  ASSERT_EQ(file.size(), 54u + picture.byteCount());
+  EXPECT_TRUE(std::equal(file.begin() + 54, file.end(), picture.bytes()));
+  EXPECT_EQ(Morvane_GetCurrentBitmap2(bench.PathOf(L"missing/frame.bmp").c_str()), MorvaneFailed);
+
+  SetCrop(item(), {INT_MAX, -7, 500, 10});
+  EXPECT_EQ(Captured().size(), (Size{10, 128}));
+  SetCrop(item(), {0, 0, 1, 1});
+  EXPECT_FALSE(Captured());
+}
+
+}  // namespace
+}  // namespace morvane::test
