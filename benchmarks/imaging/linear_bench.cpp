@@ -3,32 +3,12 @@
 
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "imaging/imaging.h"
 #include "support/compare.h"
+#include "support/resize_job.h"
 
 namespace {
-
-struct Job {
-  Job(PixSize from, PixSize to) : src(from.width, from.height), dst(to.width, to.height) {
-    int size = 0;
-    PixResizeGetBufferSize(Whole(src), Whole(dst), 4, InterpLinear, &size);
-    buffer.resize(size);
-  }
-
-  static PixRect Whole(const bench::Frame& frame) { return {0, 0, frame.width, frame.height}; }
-
-  void Resize() {
-    PixResize8uC4(src.Pixels(), {src.width, src.height}, src.Step(), Whole(src), dst.Pixels(),
-                  dst.Step(), Whole(dst), 1.0 * dst.width / src.width,
-                  1.0 * dst.height / src.height, 0, 0, InterpLinear, buffer.data());
-  }
-
-  bench::Frame src;
-  bench::Frame dst;
-  std::vector<std::uint8_t> buffer;
-};
 
 auto PixmanImageOf(bench::Frame& frame) {
   pixman_image_t* image =
@@ -38,7 +18,7 @@ auto PixmanImageOf(bench::Frame& frame) {
 }
 
 void AgainstPixman(benchmark::State& state, PixSize from, PixSize to, double goal) {
-  Job job(from, to);
+  bench::ResizeJob job(from, to, InterpLinear);
   const auto src = PixmanImageOf(job.src);
   const auto dst = PixmanImageOf(job.dst);
   pixman_transform_t scale;
@@ -56,7 +36,7 @@ void AgainstPixman(benchmark::State& state, PixSize from, PixSize to, double goa
 }
 
 void AgainstLibyuv(benchmark::State& state, PixSize from, PixSize to) {
-  Job job(from, to);
+  bench::ResizeJob job(from, to, InterpLinear);
   const auto peer = [&] {
     libyuv::ARGBScale(job.src.Pixels(), job.src.Step(), from.width, from.height, job.dst.Pixels(),
                       job.dst.Step(), to.width, to.height, libyuv::kFilterBilinear);
@@ -66,7 +46,7 @@ void AgainstLibyuv(benchmark::State& state, PixSize from, PixSize to) {
 }
 
 void AgainstMemcpy(benchmark::State& state, PixSize size, double goal) {
-  Job job(size, size);
+  bench::ResizeJob job(size, size, InterpLinear);
   const auto peer = [&] { std::memcpy(job.dst.Pixels(), job.src.Pixels(), job.src.bytes.size()); };
   bench::Compare(
       state, [&] { job.Resize(); }, "memcpy", peer, goal);

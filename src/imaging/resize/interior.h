@@ -19,6 +19,18 @@
 
 namespace pix {
 
+// One pass of a set, in the form that PIX_KERNEL and PIX_KERNEL_BY take.
+template <class Passes>
+inline constexpr auto& kRowC1Of = *Passes::kRowC1;
+template <class Passes>
+inline constexpr auto& kRowC3Of = *Passes::kRowC3;
+template <class Passes>
+inline constexpr auto& kRowC4Of = *Passes::kRowC4;
+template <class Passes>
+inline constexpr auto& kColumnOf = *Passes::kColumn;
+template <class Passes>
+inline constexpr auto& kColumnAC4Of = *Passes::kColumnAC4;
+
 // The layouts that one kernel serves. One-channel kernels ignore the pixel format they are given.
 enum class Serves { kC1, kC3C4 };
 

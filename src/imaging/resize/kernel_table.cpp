@@ -4,6 +4,10 @@
 #include "imaging/resize/lanczos/interior.h"
 #include "imaging/resize/linear/kernels.h"
 #include "imaging/resize/nearest/kernels.h"
+#include "imaging/resize/unselected/alt_linear.h"
+#include "imaging/resize/unselected/clamped.h"
+#include "imaging/resize/unselected/doubles.h"
+#include "imaging/resize/unselected/lagrange.h"
 
 namespace pix {
 namespace {
@@ -15,6 +19,12 @@ constexpr KernelTable MakeKernelTable() {
   AddLinearKernels<Build>(table);
   AddCubicKernels<Build>(table);
   AddLanczosKernels<Build>(table);
+
+  // No driver selects these.
+  AddAltLinearKernels(table);
+  AddLagrangeKernels(table);
+  AddClampedKernels<Build>(table);
+  AddKernelsForDoubles<Build>(table);
   return table;
 }
 

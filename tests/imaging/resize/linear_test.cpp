@@ -7,6 +7,7 @@
 #include "imaging/resize/entry.h"
 #include "imaging/resize/linear/border.h"
 #include "imaging/resize/linear/kernels.h"
+#include "support/column_pass.h"
 #include "support/resize.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using namespace pix;
 using std::int16_t, std::uint16_t, std::uint8_t;
 using test::Geometry;
+using test::Stored;
 
 const Geometry kGeometries[] = {
     {.src = {1, 1}, .dst = {5, 3}},
@@ -131,36 +133,27 @@ TEST(LinearResize, SamplePointsStayBesideTheImageAtExtremeFactors) {
   EXPECT_TRUE(resize.Matches(0, FixedPointModel(geometry)));
 }
 
-// What a column pass stores for two equal rows.
-template <class T>
-T Stored(void (*pass)(T*, int, float, const float*, const float*), float value, float t = 0) {
-  const float row[3] = {value, value, value};
-  T pixel[4] = {};
-  pass(pixel, 1, t, row, row);
-  return pixel[0];
-}
-
 TEST(LinearPasses, SixteenBitColumnsRoundAsTheirBuildDoes) {
   for (auto* pass : {ResizeLinearColumnPass_16u, ResizeLinearColumnPass_16u_AC4_Ssse3}) {
-    EXPECT_EQ(Stored(pass, 2.4999998f), 3);
-    EXPECT_EQ(Stored(pass, 2.4999995f), 2);
-    EXPECT_EQ(Stored(pass, 65535), 65535);
+    EXPECT_EQ(Stored(pass, 0, {2.4999998f, 0}), 3);
+    EXPECT_EQ(Stored(pass, 0, {2.4999995f, 0}), 2);
+    EXPECT_EQ(Stored(pass, 0, {65535, 0}), 65535);
   }
   for (auto* pass : {ResizeLinearColumnPass_16u_Sse41, ResizeLinearColumnPass_16u_AC4_Avx}) {
-    EXPECT_EQ(Stored(pass, 2.9f), 2);
+    EXPECT_EQ(Stored(pass, 0, {2.9f, 0}), 2);
   }
   for (auto* pass : {ResizeLinearColumnPass_16s, ResizeLinearColumnPass_16s_AC4_Avx}) {
-    EXPECT_EQ(Stored(pass, -2.5f), -3);
-    EXPECT_EQ(Stored(pass, -0.49999997f), -1);
-    EXPECT_EQ(Stored(pass, -0.4f), 0);
+    EXPECT_EQ(Stored(pass, 0, {-2.5f, 0}), -3);
+    EXPECT_EQ(Stored(pass, 0, {-0.49999997f, 0}), -1);
+    EXPECT_EQ(Stored(pass, 0, {-0.4f, 0}), 0);
   }
 }
 
 TEST(LinearPasses, OnlyPackedFloatRowsOfTheAvxBuildUseTwoWeights) {
   constexpr float kT = 0.23086654f;
-  EXPECT_EQ(Stored(ResizeLinearColumnPass_32f_Avx, 1000, kT), 999.99994f);
-  EXPECT_EQ(Stored(ResizeLinearColumnPass_32f_AC4_Avx, 1000, kT), 1000);
-  EXPECT_EQ(Stored(ResizeLinearColumnPass_32f_Sse41, 1000, kT), 1000);
+  EXPECT_EQ(Stored(ResizeLinearColumnPass_32f_Avx, kT, {1000, 1000}), 999.99994f);
+  EXPECT_EQ(Stored(ResizeLinearColumnPass_32f_AC4_Avx, kT, {1000, 1000}), 1000);
+  EXPECT_EQ(Stored(ResizeLinearColumnPass_32f_Sse41, kT, {1000, 1000}), 1000);
 }
 
 // What a border kernel stores at fraction t between the two pixels of a one-row image.

@@ -11,17 +11,25 @@
 
 namespace pix {
 
+struct ExactCopy {
+  template <class T>
+  static void Elements(const T* src, T* dst, int count) {
+    std::memcpy(dst, src, count * sizeof(T));
+  }
+};
+
 // The three-channel kernel also serves AC4, so it alone heeds `pixelStride`.
-template <class T, class Layout>
+template <class T, class Layout, class Copy = ExactCopy>
 void GatherPixels(const T* src, T* dst, int dstStep, int width, int height,
                   const std::int32_t* rowOffsets, const std::int32_t* columnOffsets,
                   int pixelStride) {
+  if (width <= 0) return;
   const std::ptrdiff_t stride = Layout::kChannels == 3 ? pixelStride : Layout::kStride;
   for (std::ptrdiff_t y = 0; y < height; ++y) {
     const T* srcRow = src + rowOffsets[y];
     T* dstRow = dst + y * dstStep;
     for (int x = 0; x < width; ++x) {
-      std::memcpy(dstRow + x * stride, srcRow + columnOffsets[x], Layout::kChannels * sizeof(T));
+      Copy::Elements(srcRow + columnOffsets[x], dstRow + x * stride, Layout::kChannels);
     }
   }
 }

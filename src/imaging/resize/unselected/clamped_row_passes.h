@@ -14,10 +14,13 @@
 
 namespace pix {
 
+// Six taps reach two pixels back, so every margin but 0 and 1 counts as 2.
+constexpr int ReadableMargin(int margin) { return margin == 0 || margin == 1 ? margin : 2; }
+
 // The pixels of a row that may be read. Up to two of them lie left of pixel 0.
 struct ReadablePixels {
   ReadablePixels(int leftPixels, int rowPixels)
-      : first(leftPixels == 0 || leftPixels == 1 ? -leftPixels : -2), last(rowPixels - 1) {}
+      : first(-ReadableMargin(leftPixels)), last(rowPixels - 1) {}
 
   int first;
   int last;

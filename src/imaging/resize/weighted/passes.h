@@ -15,6 +15,7 @@
 
 #include "imaging/core/layouts.h"
 #include "imaging/core/rounding.h"
+#include "imaging/resize/interior.h"
 #include "imaging/resize/kernel_table.h"
 #include "imaging/resize/weighted/orders.h"
 #include "imaging/resize/weighted/passes_sse2.h"
@@ -144,17 +145,5 @@ struct SixTapPasses : WeightedPassTypes<A, 6> {
   static constexpr auto* kColumnAC4 =
       SixTapColumnPass<T, AC4, typename A::ColumnAC4, Wide, Rounding>;
 };
-
-// One pass of a set, in the form that PIX_KERNEL and PIX_KERNEL_BY take.
-template <class Passes>
-inline constexpr auto& kRowC1Of = *Passes::kRowC1;
-template <class Passes>
-inline constexpr auto& kRowC3Of = *Passes::kRowC3;
-template <class Passes>
-inline constexpr auto& kRowC4Of = *Passes::kRowC4;
-template <class Passes>
-inline constexpr auto& kColumnOf = *Passes::kColumn;
-template <class Passes>
-inline constexpr auto& kColumnAC4Of = *Passes::kColumnAC4;
 
 }  // namespace pix

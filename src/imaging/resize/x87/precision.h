@@ -1,0 +1,28 @@
+// The arithmetic of the x87 table: wide intermediates, rounded only when they are stored. That
+// takes no x87 instructions.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "imaging/core/rounding.h"
+
+namespace pix {
+
+template <class T>
+using X87Real = std::conditional_t<std::is_same_v<T, double>, long double, double>;
+
+// Weighted passes add in tap order, except that signed 16-bit columns add their first tap last.
+template <class T, class InTapOrder, class FirstTapLast>
+struct X87Arithmetic {
+  using Element = T;
+  using Wide = X87Real<T>;
+  using RowC1 = InTapOrder;
+  using RowC3 = InTapOrder;
+  using RowC4 = InTapOrder;
+  using Column = std::conditional_t<std::is_same_v<T, std::int16_t>, FirstTapLast, InTapOrder>;
+  using ColumnAC4 = Column;
+  using Rounding = BiasInDouble;
+};
+
+}  // namespace pix

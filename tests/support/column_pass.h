@@ -1,0 +1,33 @@
+// Feeds single values to a resize column pass, to see how it adds and rounds them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+namespace test {
+
+// The first `count` elements that `pass` stores when row k holds nothing but values[k].
+template <class T, class Weight, class Value, class... Rows>
+std::vector<T> StoredRow(void (*pass)(T*, int, Weight, const Value*, Rows...), int count,
+                         std::type_identity_t<Weight> weight,
+                         const std::array<Value, 1 + sizeof...(Rows)>& values) {
+  std::vector<T> dst(4 * count);
+  std::apply(
+      [&](auto... value) {
+        pass(dst.data(), count, weight, std::vector<Value>(3 * count, value).data()...);
+      },
+      values);
+  dst.resize(count);
+  return dst;
+}
+
+template <class T, class Weight, class Value, class... Rows>
+T Stored(void (*pass)(T*, int, Weight, const Value*, Rows...), std::type_identity_t<Weight> weight,
+         const std::array<Value, 1 + sizeof...(Rows)>& values) {
+  return StoredRow(pass, 1, weight, values)[0];
+}
+
+}  // namespace test
