@@ -7,11 +7,13 @@
 #include "imaging/resize/unselected/lagrange.h"
 #include "imaging/resize/x87/clamped.h"
 #include "imaging/resize/x87/cubic.h"
+#include "imaging/resize/x87/kernel_table.h"
 #include "imaging/resize/x87/lagrange.h"
 #include "imaging/resize/x87/linear.h"
 #include "imaging/resize/x87/nearest.h"
 #include "imaging/resize/x87/six_tap.h"
 #include "support/column_pass.h"
+#include "support/test_image.h"
 
 namespace {
 
@@ -81,6 +83,23 @@ TEST(X87Passes, IntermediatesKeepMoreThanAFloat) {
   float out[3];
   ResizeSixTapClampedRowPass_8u_C1_X87(row, offsets, weights, out, 3, 0, 7);
   for (float value : out) EXPECT_EQ(value, 1 + 0x1p-23f);
+}
+
+// Runs the library's own optimised instance, from which a vectoriser once dropped the rounding.
+TEST(X87Lagrange, OnlyPackedFloatColumnsKeepTheirWeightsInDouble) {
+  test::Image<float> ramp({4, 4}, 4);
+  ramp.Paint(ramp.Whole(), 4, [](int, int y, int) { return y - 1; });
+  const std::int32_t rowOffset = ramp.Step(), columnOffset = 4;
+  const float fraction = 0x1p-30f;  // lost in 1 + t as a float
+  const auto resized = [&](int channels) {
+    float dst[4], rows[4][4];
+    ResizeKernelTable_X87.lagrangeC3C4.for32f(ramp.Origin(), dst, ramp.Step(), 4, 1, 1, &rowOffset,
+                                              &columnOffset, &fraction, &fraction, rows[0], rows[1],
+                                              rows[2], rows[3], 4, channels);
+    return dst[0];
+  };
+  EXPECT_EQ(resized(4), fraction);
+  EXPECT_EQ(resized(3), 0);
 }
 
 // Copies one element by its bits, so that the test itself passes it through no register.
