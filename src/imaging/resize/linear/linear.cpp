@@ -38,6 +38,23 @@ void DropWeights(Weight* weights, int count, int dropped) {
   move(weights + dropped, weights, count - dropped);
 }
 
+// The border kernels are the same in every build.
+template <class T>
+void FillBorder(const Block<T>& block, const ResizeRequest& request, const BorderZones& zones,
+                const auto* rowWeights, const auto* columnWeights) {
+  const auto run = [&](auto* kernel, auto... pixelFormat) {
+    kernel(block.src, block.dst, block.srcStep, block.dstStep, request.srcWidth, request.srcHeight,
+           block.width, block.height, block.rowOffsets, block.columnOffsets, rowWeights,
+           columnWeights, zones.top, zones.bottom, zones.left, zones.right, pixelFormat...);
+  };
+  const PixelFormat format = request.PlaneFormat();
+  if (format.channels == 1) {
+    run(&LinearBorderC1<T>);
+  } else {
+    run(&LinearBorderC3C4<T>, format.pixelStride, format.channels);
+  }
+}
+
 template <class T>
 void ResizeLinearAs(const ResizeRequest& request, const KernelTable& table) {
   using RowWeight = typename LinearTypes<T>::RowWeight;
@@ -59,11 +76,7 @@ void ResizeLinearAs(const ResizeRequest& request, const KernelTable& table) {
   };
 
   for (int plane = 0; plane < request.PlaneCount(); ++plane) {
-    const Block<T> all = blockOf(plane);
-    LinearBorderC3C4(all.src, all.dst, all.srcStep, all.dstStep, request.srcWidth,
-                     request.srcHeight, all.width, all.height, all.rowOffsets, all.columnOffsets,
-                     rowWeights, columnWeights, zones.top, zones.bottom, zones.left, zones.right,
-                     format.pixelStride, format.channels);
+    FillBorder(blockOf(plane), request, zones, rowWeights, columnWeights);
   }
 
   DropWeights(columnWeights, request.dstWidth, zones.left);

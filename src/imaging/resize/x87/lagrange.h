@@ -13,7 +13,11 @@ namespace pix {
 // Most column passes keep their weights in float.
 struct WeightsStoredAsFloat : WeightsByDivision<double> {
   explicit WeightsStoredAsFloat(double t) : WeightsByDivision(t) {
-    for (double* weight : {&c1, &c2, &c3}) *weight = static_cast<float>(*weight);
+    for (double* weight : {&c1, &c2, &c3}) {
+      // Without volatile, GCC 12 vectorises the two conversions into none at all.
+      const volatile float stored = static_cast<float>(*weight);
+      *weight = stored;
+    }
   }
 };
 
