@@ -35,13 +35,12 @@ inline constexpr int kQ14One = 1 << kQ14Bits;
 // A little more than a half, so that a tie which arithmetic has left just short still rounds up.
 inline constexpr double ResizeRoundBias = 0.5000001;
 inline constexpr double ResizeRoundEpsilon = 1e-7;
-inline constexpr double kRoundingBias = ResizeRoundBias;
 
 // Halves go away from zero; the bias is added in single precision.
 struct BiasInFloat {
   template <class T>
   static T To(float value) {
-    constexpr float kBias = static_cast<float>(kRoundingBias);
+    constexpr float kBias = static_cast<float>(ResizeRoundBias);
     if constexpr (std::is_floating_point_v<T>) return value;
     return Saturate<T>(std::is_signed_v<T> && value < 0 ? value - kBias : value + kBias);
   }
@@ -52,7 +51,7 @@ struct BiasInDouble {
   template <class T, class Real>
   static T To(Real value) {
     if constexpr (std::is_floating_point_v<T>) return static_cast<T>(value);
-    return Saturate<T>(std::is_unsigned_v<T> || value > 0 ? value + kRoundingBias
+    return Saturate<T>(std::is_unsigned_v<T> || value > 0 ? value + ResizeRoundBias
                                                           : (value - ResizeRoundEpsilon) - 0.5);
   }
 };

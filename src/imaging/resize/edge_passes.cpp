@@ -1,7 +1,6 @@
 #include "imaging/resize/edge_passes.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "imaging/core/layouts.h"
@@ -19,8 +18,8 @@ class Coverage {
   // A side has coverage only if the mapping's own rounding left a partial pixel there. Any other
   // test could disagree by a rounding error, and reach outside the destination region.
   Coverage(double lowEdge, double highEdge, int length)
-      : before_(FirstWholeBoundary(lowEdge) > std::trunc(lowEdge) ? 1 - Fraction(lowEdge) : 0),
-        after_(LastWholeBoundary(highEdge) == std::trunc(highEdge) ? Fraction(highEdge) : 0),
+      : before_(Overhang(FirstWholeBoundary(lowEdge) - lowEdge)),
+        after_(Overhang(highEdge - LastWholeBoundary(highEdge))),
         length_(length) {}
 
   double At(int line) const {
@@ -32,7 +31,8 @@ class Coverage {
   int Length() const { return length_; }
 
  private:
-  static double Fraction(double edge) { return edge - std::trunc(edge); }
+  // Against a background of zero, the faintest coverage would blacken a whole line.
+  static double Overhang(double distance) { return distance > kEdgeTolerance ? distance : 0; }
 
   double before_;
   double after_;

@@ -8,8 +8,6 @@
 namespace pix {
 namespace {
 
-constexpr double kEdgeTolerance = 1e-10;
-
 // Rounding with these two includes a pixel that is exactly half covered, on either side.
 constexpr double kJustBelowHalf = 0.4999999999;
 constexpr double kJustAboveHalf = 0.5000000001;

@@ -56,8 +56,10 @@ constexpr int FilterRadius(int mode) {
   return mode == InterpLanczos3 ? 3 : 2;
 }
 
-// The boundaries of the fully covered pixels between two edges. An edge that misses a boundary by
-// a rounding error counts as lying on it.
+// An edge that misses a pixel boundary by no more than this counts as lying on it.
+inline constexpr double kEdgeTolerance = 1e-10;
+
+// The boundaries of the fully covered pixels between two edges.
 double FirstWholeBoundary(double edge);
 double LastWholeBoundary(double edge);
 

@@ -57,4 +57,12 @@ TEST(EdgePasses, StayInsideTheRegionWhenAnEdgeMissesABoundaryByARoundingError) {
   }
 }
 
+TEST(EdgePasses, ARoundingErrorBeyondABoundaryCoversNothing) {
+  const Geometry g{{4, 3}, {9, 9}, 2 + 1e-12, 3 - 1e-12, {}, 1, 1};
+  test::Resize<uint8_t> resize(g, test::kC4, InterpNearest | InterpFlagEdgeToZero);
+  ASSERT_EQ(resize.RunEntry(), PixStatusOk);
+  EXPECT_TRUE(resize.Matches(
+      0, [](const auto& src, int x, int y, int c) { return src.At(x - 2, y - 3, c); }));
+}
+
 }  // namespace

@@ -46,6 +46,7 @@ TEST(ResizeEntry, RefusesInOrderAndWritesNothing) {
       {{.srcStep = INT_MAX / 4, .code = InterpNearest | InterpFlagAntialias}, PixStatusBadSize},
       {{.srcStep = INT_MIN / 4, .xShift = 0.5, .code = InterpLinear | InterpFlagEdgeToZero},
        PixStatusBadSize},
+      {{.srcSize = {INT_MAX / 4 + 1, 1}}, PixStatusBadSize},
       {{.xFactor = 0, .code = 3}, PixStatusBadFactor},
       {{.yFactor = kNaN}, PixStatusBadFactor},
       {{.xFactor = kInfinity}, PixStatusBadFactor},
@@ -94,6 +95,7 @@ TEST(ResizePrepare, RoundsTheMappedAreaToARectangle) {
   } kCases[] = {
       {{.src = {49, 7}, .dst = {3, 61}}, 0, {0, 0, 3, 61}},
       {{{5, 5}, {9, 9}, 2.5, 2.51, {}, 1, 1}, 0, {2, 3, 6, 5}},
+      {{{5, 5}, {9, 9}, 2.5 + 5e-11, 2.5 - 5e-11, {}, 1, 1}, 0, {2, 2, 6, 6}},
       {{{5, 5}, {9, 9}, 2.5, 3.00000000005, {}, 1, 1}, InterpFlagEdgeBlend, {3, 3, 4, 5}},
       {{.src = {5, 5}, .dst = {10, 10}, .srcRoi = {1, 2, INT_MAX, 1}}, 0, {2, 4, 8, 2}},
       {{.src = {5, 5}, .dst = {10, 10}, .dstRoi = {1, 2, INT_MAX, 3}}, 0, {1, 2, 9, 3}},

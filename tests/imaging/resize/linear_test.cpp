@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "imaging/resize/entry.h"
@@ -43,6 +44,8 @@ const Geometry kGeometries[] = {
     {.src = {40, 12}, .dst = {10, 3}},
     // Fractions so close to 1 that the whole weight goes to the second sample.
     {.src = {23, 6}, .dst = {23, 6}, .xShift = 1e-12, .yShift = 1e-12},
+    // Fractions just short of one half, where one step of the weight decides every odd sum.
+    {.src = {23, 6}, .dst = {23, 6}, .xShift = 0.5 + 1e-12},
 };
 
 struct Sample {
@@ -119,6 +122,22 @@ TEST(LinearResize, EveryBuildTypeAndLayoutMatchesTheModel) {
   }
 }
 
+TEST(LinearResize, EachDriverUsesTheKernelsOfItsOwnBuild) {
+  for (PixBuild build : test::kBuilds) {
+    test::Resize<uint16_t> resize({.src = {2, 2}, .dst = {4, 4}}, test::kC1, InterpLinear);
+    resize.src[0].Paint({0, 0, 2, 2}, 1, [](int x, int, int) { return x; });
+    ASSERT_EQ(resize.Run(build), PixStatusOk);
+    EXPECT_EQ(resize.dst[0].At(2, 1), build >= PixBuildSse41 ? 0 : 1) << "0.75 in build " << build;
+  }
+}
+
+// Subtracting the half last would give exactly 0, and move the pixel from the border inwards.
+TEST(LinearResize, TheSamplePointSubtractsItsHalfFromTheOffsetFirst) {
+  const Axis axis{
+      .first = 0, .count = 1, .invFactor = 0x1p-1 - 0x1p-54, .offset = 0.25, .sourceSize = 2};
+  EXPECT_LT(axis.SamplePoint(0), 0);
+}
+
 TEST(LinearResize, SamplePointsStayBesideTheImageAtExtremeFactors) {
   const Geometry geometry{.src = {4, 4}, .dst = {1, 1}, .xShift = 0.5 + 9e-11, .xFactor = 5e-10};
   const Axis axis{.first = 0, .count = 3, .invFactor = 2e9, .offset = -3e9, .sourceSize = 4};
@@ -154,6 +173,54 @@ TEST(LinearPasses, OnlyPackedFloatRowsOfTheAvxBuildUseTwoWeights) {
   EXPECT_EQ(Stored(ResizeLinearColumnPass_32f_Avx, kT, {1000, 1000}), 999.99994f);
   EXPECT_EQ(Stored(ResizeLinearColumnPass_32f_AC4_Avx, kT, {1000, 1000}), 1000);
   EXPECT_EQ(Stored(ResizeLinearColumnPass_32f_Sse41, kT, {1000, 1000}), 1000);
+}
+
+TEST(LinearPasses, FloatRowsRoundTheDifferenceToSinglePrecision) {
+  const float row[] = {0x1p25f, 1};
+  const std::int32_t offset = 0;
+  const float t = 1;
+  float out = -1;
+  ResizeLinearRowPass_32f_C1(row, 1, &offset, &t, &out);
+  EXPECT_EQ(out, 0);
+}
+
+TEST(LinearPasses, ThreeByteChannelsArePackedUnlessTheStrideIsFour) {
+  const uint8_t row[] = {0, 0, 0, 1, 2, 3};
+  const std::int32_t offset = 0;
+  const Q14Pair allRight = {0, kQ14One};
+  std::vector<int16_t> out(3);
+  ResizeLinearRowPass_8u_C3(row, 1, 0, &offset, &allRight, out.data());
+  EXPECT_EQ(out, (std::vector<int16_t>{64, 128, 192}));
+}
+
+// A corner of an enlargement of 2 x 2 pixels by two, with a top row and a right column of border.
+template <class T>
+void ExpectBorderOnly(decltype(LinearBorderC1<T>)* kernel) {
+  constexpr bool kFixedPoint = std::is_same_v<T, uint8_t>;
+  using RowWeight = typename LinearTypes<T>::RowWeight;
+  constexpr RowWeight kQuarter = kFixedPoint ? kQ14One / 4 : 0.25;
+  const RowWeight rowWeights[] = {3 * kQuarter, kQuarter, 3 * kQuarter};
+  std::vector<typename LinearTypes<T>::ColumnWeight> columnWeights;
+  for (int quarters : {1, 3, 1}) {
+    if constexpr (kFixedPoint) {
+      columnWeights.push_back(ToQ14Pair(quarters * kQuarter));
+    } else {
+      columnWeights.push_back(quarters * kQuarter);
+    }
+  }
+  const T src[] = {0, 100, 200, 240};
+  const std::int32_t rowOffsets[] = {-2, 0, 0}, columnOffsets[] = {0, 0, 1};
+  std::vector<T> dst(9, 7);
+  kernel(src, dst.data(), 2, 3, 2, 2, 3, 3, rowOffsets, columnOffsets, rowWeights,
+         columnWeights.data(), 1, 0, 0, 1);
+  EXPECT_EQ(dst, (std::vector<T>{25, 75, 100, 7, 7, 135, 7, 7, 205}));
+}
+
+TEST(LinearBorder, OneChannelKernelsFillTheirZonesAndLeaveTheInterior) {
+  ExpectBorderOnly<uint8_t>(ResizeLinearBorder_8u_C1);
+  ExpectBorderOnly<uint16_t>(ResizeLinearBorder_16u_C1);
+  ExpectBorderOnly<int16_t>(ResizeLinearBorder_16s_C1);
+  ExpectBorderOnly<float>(ResizeLinearBorder_32f_C1);
 }
 
 // What a border kernel stores at fraction t between the two pixels of a one-row image.

@@ -61,7 +61,7 @@ void AddRow(const float* row, float weight, float* accumulator, int width) {
 
 // The two lower floats as ints. The bias would not survive an addition in single precision.
 __m128i RoundTwo(__m128 values) {
-  return _mm_cvttpd_epi32(_mm_cvtps_pd(values) + _mm_set1_pd(kRoundingBias));
+  return _mm_cvttpd_epi32(_mm_cvtps_pd(values) + _mm_set1_pd(ResizeRoundBias));
 }
 
 void StoreBytes(float* accumulator, std::uint8_t* dst, int width) {

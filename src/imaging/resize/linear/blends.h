@@ -19,14 +19,15 @@ constexpr Q14Pair ToQ14Pair(int weight) {
 }
 
 // Drops `Shift` bits of the weighted sum; ties go up, also below zero. The weight is a Q14Pair or
-// an int. The result lies between the samples, so it needs no clamping.
+// an int, and WeightType the one that a pass takes. The result lies between the samples, so it
+// needs no clamping.
 template <class Input, class Output, class WeightType, int Shift = kQ14Bits>
 struct FixedPointBlend {
   using In = Input;
   using Out = Output;
   using Weight = WeightType;
 
-  static Out Of(In first, In second, Weight weight) {
+  static Out Of(In first, In second, auto weight) {
     const Q14Pair pair = ToQ14Pair(weight);
     return static_cast<Out>((first * pair.left + second * pair.right + (1 << (Shift - 1))) >>
                             Shift);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 
 #include "imaging/core/builds.h"
 #include "imaging/core/rounding.h"
@@ -29,12 +28,7 @@ struct LinearTypes<std::uint8_t> {
   using RowWeight = std::uint16_t;
   using ColumnWeight = Q14Pair;
   using Value = std::int16_t;
-  struct BorderBlend {
-    static std::uint8_t Of(std::uint8_t first, std::uint8_t second, auto weight) {
-      return FixedPointBlend<std::uint8_t, std::uint8_t, decltype(weight)>::Of(first, second,
-                                                                               weight);
-    }
-  };
+  using BorderBlend = FixedPointBlend<std::uint8_t, std::uint8_t, Q14Pair>;
 };
 
 template <class T>
@@ -77,8 +71,9 @@ struct LinearBorder {
 
   void FillStrip(int y, int firstX, int endX, int srcColumnOffset) const {
     const T* upper = block.src + block.rowOffsets[y] + srcColumnOffset;
-    for (int x = firstX; x < endX; ++x)
+    for (int x = firstX; x < endX; ++x) {
       BlendPixel(x, y, upper, upper + block.srcStep, rowWeights[y]);
+    }
   }
 };
 

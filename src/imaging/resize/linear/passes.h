@@ -24,7 +24,9 @@ template <class Blend>
 void LinearRowPassC3(const typename Blend::In* row, int count, int pixelStride,
                      const std::int32_t* offsets, const typename Blend::Weight* weights,
                      typename Blend::Out* out) {
-  if (pixelStride == C3::kStride) {
+  // A stride other than 3 or 4 counts as 3 for bytes, and as 4 for wider elements.
+  constexpr bool kBytes = sizeof(typename Blend::In) == 1;
+  if (kBytes ? pixelStride != AC4::kStride : pixelStride == C3::kStride) {
     LinearRowPass<C3, Blend>(row, count, offsets, weights, out);
   } else {
     LinearRowPass<AC4, Blend>(row, count, offsets, weights, out);

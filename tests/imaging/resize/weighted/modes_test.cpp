@@ -7,6 +7,7 @@
 
 #include "imaging/resize/cubic/weights.h"
 #include "imaging/resize/lanczos/weights.h"
+#include "imaging/resize/weighted/plan.h"
 #include "support/resize.h"
 
 namespace pix {
@@ -138,6 +139,29 @@ TEST(WeightedResize, EachDriverUsesTheKernelsOfItsOwnBuild) {
       EXPECT_EQ(rowOf(PixBuildSse41, y), rowOf(PixBuildSse2, y));
       EXPECT_NE(rowOf(PixBuildAvx, y), rowOf(PixBuildSse2, y));
     }
+  }
+}
+
+// On a pixel, the Lagrange weights of its neighbours are the rounding error of the generator.
+TEST(WeightedResize, EachDriverUsesTheWeightsOfItsOwnBuild) {
+  for (const PixBuild build : kBuilds) {
+    Resize<float> resize({.src = {6, 6}, .dst = {6, 6}}, kC1, InterpCubicLagrange);
+    resize.src[0].Paint({0, 0, 6, 6}, 1, [](int x, int, int) { return x == 2; });
+    resize.Run(build);
+    EXPECT_EQ(resize.dst[0].At(3, 2), build == PixBuildAvx ? 0x1p-52 : 0x1p-53);
+  }
+}
+
+// One-channel sums take their order from the address of each weight record, so the plan must put
+// the first record on a boundary wherever the work buffer starts and whatever precedes it.
+TEST(LanczosResize, TheColumnWeightsStartOnAVectorBoundary) {
+  for (int width = 13; width <= 16; ++width) {
+    Resize<float> resize({.src = {12, 6}, .dst = {width, 7}}, kC1, InterpLanczos3);
+    resize.RunWith(resize.BufferSize(PixBuildSse2), [](const ResizeRequest& request) {
+      const auto plan = PlanWeightedResize<6>(request, request.SrcStepIn<float>(), [](auto...) {});
+      EXPECT_EQ(BytesToAlign(plan.columns.weights, 16), 0u) << request.dstWidth;
+      return PixStatusOk;
+    });
   }
 }
 
