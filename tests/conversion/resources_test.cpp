@@ -5,6 +5,7 @@
 #include "conversion/conversion.h"
 #include "hosts/slot_count.h"
 #include "platform/resources.h"
+#include "support/picture_files.h"
 #include "support/pictures.h"
 #include "support/process.h"
 #include "support/workbench.h"
@@ -32,6 +33,8 @@ class Resources : public testing::Test {
   CodecParameter params = bench.Output();
   std::unique_ptr<TimeLineConverter, ReleaseWith<TimeLineConverter_Destroy>> converter{
       TimeLineConverter_Construct()};
+  std::unique_ptr<HWND__, ReleaseWith<DestroyWindow>> parent{
+      CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 64, 48, nullptr, nullptr, nullptr, nullptr)};
 };
 
 TEST_F(Resources, TheLargestClipSetsTheSlotCountWhichIsLatchedUntilTheEnd) {
@@ -77,8 +80,6 @@ TEST_F(Resources, APipelineFailureStopsTheConversionInsteadOfBeingRetried) {
 }
 
 TEST_F(Resources, ThePreviewKeepsItsWorkBufferUntilTheResetReleasesEverything) {
-  const std::unique_ptr<HWND__, ReleaseWith<DestroyWindow>> parent(
-      CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 64, 48, nullptr, nullptr, nullptr, nullptr));
   ASSERT_EQ(SetUpList({.previewParent = parent.get(), .previewSize = {32, 24}}), MorvaneOk);
   EXPECT_EQ(ConvertList(*converter), MorvaneOk);
   EXPECT_NE(converter->display.preview_resize_buffer, nullptr);
@@ -86,6 +87,26 @@ TEST_F(Resources, ThePreviewKeepsItsWorkBufferUntilTheResetReleasesEverything) {
   TimeLineConverter_Reset(*converter);
   EXPECT_EQ(GetWindow(parent.get(), GW_CHILD), nullptr);
   EXPECT_EQ(converter->timeline.item_copy.capacity(), 0u);
+}
+
+TEST_F(Resources, ThePreviewShowsEveryTwentiethFrame) {
+  // One picture a frame, of which only number 20 exists. The encoder stalls soon after it.
+  const test::PictureFile picture(test::FilledImage({8, 8}, test::kRed));
+  copy_file(picture.path(), bench.PathOf(L"20"));
+  ImageSequenceInfo sequence{};
+  sequence.seconds_per_image_num = 1;
+  sequence.seconds_per_image_den = 25;
+  sequence.audio_item.audio_disable = 1;
+  bench.PathOf(L"%d").string().copy(sequence.file_pattern, MAX_PATH - 1);
+  bench.ScriptEncoder({.fault = EncoderFault::Stall, .fault_frame = 21});
+
+  ASSERT_EQ(StartImageConversion(*converter, sequence, params, {parent.get(), {32, 24}}),
+            MorvaneOk);
+  ASSERT_TRUE(Eventually([&] { return converter->timeline.current_time >= 23 * kSecond / 25; }));
+  const Image& shown = converter->display.preview_frame;
+  EXPECT_EQ(shown.size(), (Size{32, 24}));
+  EXPECT_EQ(shown.view().Row(18)[24], test::kRed);
+  Workbench::Resume(params.output_path);
 }
 
 TEST_F(Resources, BackgroundJobsLeaveNoHandleBehind) {

@@ -1,3 +1,5 @@
+#include <latch>
+
 #include "support/conversion.h"
 #include "support/picture_files.h"
 #include "support/pictures.h"
@@ -42,6 +44,37 @@ class ImageSequence : public ConversionTest {
     copy_file(file.path(), bench.PathOf(L"picture0" + std::to_wstring(picture) + L".bmp"));
   }
 };
+
+// It comes first, so that its jobs are the ones that open the log and start GDI+.
+TEST_F(ImageSequence, SeveralJobsMayStartAtTheSameMoment) {
+  const std::wstring names[] = {L"a.raw", L"b.raw", L"c.raw"};
+  std::latch together(std::size(names));
+  std::vector<std::future<int>> results;
+  for (const std::wstring& name : names) {
+    results.push_back(std::async(std::launch::async, [&] {
+      CodecParameter output = bench.Output(name);
+      output.time_base_den = kFramesPerSecond;
+      const Converter own(Morvane_CreateConverterObj());
+      together.arrive_and_wait();
+      return Morvane_ConvertFromImageOnCurThread(own.get(), sequence, &output);
+    }));
+  }
+  for (auto& result : results) EXPECT_EQ(result.get(), MorvaneOk);
+  for (const std::wstring& name : names) {
+    EXPECT_TRUE(Same(bench.Recorded(name).CentrePixels(), Showing({1, 2, 3})));
+  }
+  EXPECT_EQ(Occurrences(bench.Log(), "TimeLineConverter_ConvertFromImageOnThread\n"), 3);
+}
+
+TEST_F(ImageSequence, NeverCallsTheConverterCallback) {
+  Hold();
+  auto result = std::async(std::launch::async, [&] { return ConvertPictures(sequence); });
+  EXPECT_TRUE(Eventually([&] { return Morvane_GetObjCurrentTime(converter.get()) > 0; }));
+  Morvane_ThreadConvertEndCallBack(converter.get(), [](TimeLineConverter*) { ++endCalls; });
+  Release();
+  EXPECT_EQ(result.get(), MorvaneOk);
+  EXPECT_EQ(endCalls, 0);
+}
 
 TEST_F(ImageSequence, EveryPictureGetsItsTimeInSegmentZero) {
   params.segment_length = kSecond;
