@@ -1,6 +1,5 @@
 // The two loops over a list of clips: with the clips' own sound, and with a background track.
 #include <optional>
-#include <string>
 
 #include "conversion/conversion.h"
 #include "conversion/loop.h"
@@ -84,8 +83,7 @@ int ConvertListWithBackgroundAudio(TimeLineConverter& converter, MediaItem* back
     }
     OpenClip(converter);
     while (HasRoundsLeft(converter)) {
-      LogWrite(LogError, "currenet Time = %s",
-               std::to_string(converter.timeline.current_time).c_str());
+      LogWrite(LogError, "currenet Time = %lld", converter.timeline.current_time.load());
       ConvertRound(converter, sound.get());
       if (track && background->loop) track->RestartWhenOver();
     }
