@@ -80,10 +80,16 @@ TEST_F(Abort, WorksAtAnyMoment) {
   const std::function<int()> jobs[] = {[&] { return Convert(items); },
                                        [&] { return ConvertWithBackground(items, &track); },
                                        [&] { return ConvertPictures(sequence); }};
+  const auto launches = [&] {
+    return Workbench::Launches(clip).size() + Workbench::Launches(track).size();
+  };
   std::minstd_rand random;
-  for (int round = 0; round < 18; ++round) {
+  for (int round = 0; round < 15; ++round) {
+    // Counting decoders reaches the same depths of a job on a fast machine and on a slow one.
+    const std::size_t depth = launches() + round / 3;
     auto result = std::async(std::launch::async, jobs[round % 3]);
-    Sleep(random() % (1 + round * 50));
+    EXPECT_TRUE(Eventually([&] { return launches() >= depth; }));
+    Sleep(random() % 100);
     // An abort that comes before the job has begun is not meant for it.
     do {
       EXPECT_EQ(Morvane_AbortObj(converter.get()), MorvaneOk);
