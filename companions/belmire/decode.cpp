@@ -26,7 +26,8 @@ void WriteVideo(const HostControlBlock& block, FrameRingWriter& ring, std::int64
   for (std::int64_t frame = 0; !*limits.stop; ++frame) {
     const std::int64_t time = progress = av_sat_add64(from, timeOf(frame));
     const bool changed = pictures.AdvanceTo(time, timeOf(1), *limits.stop);
-    if (pictures.IsLast() && !changed && time >= block.media_info.duration) return;
+    // The last picture is held a frame past the end, in case the module rounds the other way.
+    if (pictures.IsLast() && !changed && time - timeOf(1) >= block.media_info.duration) return;
     if (!changed) {
       ring.Repeat(limits);
     } else if (ring.WaitForSlot(limits) == WaitResult::Ready) {

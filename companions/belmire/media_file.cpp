@@ -26,6 +26,7 @@ AVStream* MediaFile::VideoStream() const {
 bool MediaFile::Seekable() const { return format_->pb == nullptr || format_->pb->seekable; }
 
 std::int64_t MediaFile::Duration() {
+  if (const auto end = EndOfStreams()) return *end;
   const std::int64_t stated = format_->duration;
   if (stated <= 0) return EndOfLastPacket();
   if (origin_ <= 0) return stated;
@@ -35,6 +36,19 @@ std::int64_t MediaFile::Duration() {
   const std::int64_t measured = EndOfLastPacket();
   const bool countsFromZero = std::abs(measured + origin_ - stated) < std::abs(measured - stated);
   return countsFromZero && stated > origin_ ? stated - origin_ : stated;
+}
+
+// Finer than the container's own figure, which may be rounded up into one more frame. None unless
+// every stream states its length.
+std::optional<std::int64_t> MediaFile::EndOfStreams() const {
+  std::int64_t end = 0;
+  for (const AVStream* stream : Streams()) {
+    if (stream != VideoStream() && stream->codecpar->codec_type != AVMEDIA_TYPE_AUDIO) continue;
+    if (stream->duration <= 0 || stream->start_time == AV_NOPTS_VALUE) return std::nullopt;
+    const std::int64_t last = av_sat_add64(stream->start_time, stream->duration);
+    end = std::max(end, av_rescale_q_rnd(last, stream->time_base, kMicroseconds, AV_ROUND_DOWN));
+  }
+  return av_sat_sub64(end, origin_);
 }
 
 std::int64_t MediaFile::EndOfLastPacket() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -32,6 +33,7 @@ class MediaFile {
   bool Read(AVPacket& packet);
 
  private:
+  std::optional<std::int64_t> EndOfStreams() const;
   std::int64_t EndOfLastPacket();
 
   std::unique_ptr<AVFormatContext, ReleaseByAddress<avformat_close_input>> format_;

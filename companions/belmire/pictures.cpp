@@ -16,7 +16,9 @@ constexpr int kPixelGroup = 16;
 
 // How early a picture may be shown. Just under half a frame picks the nearest one; exactly half
 // would let rounded timestamps decide each tie differently, and so drop and repeat frames.
-std::int64_t Leeway(std::int64_t frameLength) { return std::max<std::int64_t>(frameLength, 0) / 16 * 7; }
+std::int64_t Leeway(std::int64_t frameLength) {
+  return std::max<std::int64_t>(frameLength, 0) / 16 * 7;
+}
 
 PictureFormat FormatOf(const AVFrame& frame) {
   return {frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.colorspace,

@@ -76,7 +76,8 @@ void Track::Feed() {
 void Track::Stamp(AVFrame& frame) {
   const std::int64_t timestamp = frame.best_effort_timestamp;
   frame.pts = timestamp != AV_NOPTS_VALUE ? file_->TimeOf(*stream_, timestamp) : nextTime_;
-  nextTime_ = av_sat_add64(frame.pts, av_rescale_q(frame.pkt_duration, stream_->time_base, {1, AV_TIME_BASE}));
+  nextTime_ = av_sat_add64(frame.pts,
+                           av_rescale_q(frame.pkt_duration, stream_->time_base, {1, AV_TIME_BASE}));
 }
 
 }  // namespace morvane

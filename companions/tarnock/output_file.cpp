@@ -28,7 +28,8 @@ UniqueCodec OutputFile::NewEncoder(AVMediaType type, std::wstring_view name) con
   const AVCodecDescriptor* described = avcodec_descriptor_get_by_name(wanted.c_str());
   if (codec == nullptr && described != nullptr) codec = avcodec_find_encoder(described->id);
   if (codec == nullptr || codec->type != type) {
-    throw MediaError(std::string("no ") + av_get_media_type_string(type) + " encoder for " + wanted);
+    throw MediaError(std::string("no ") + av_get_media_type_string(type) + " encoder for " +
+                     wanted);
   }
   UniqueCodec encoder(Allocated(avcodec_alloc_context3(codec)));
   if (container.flags & AVFMT_GLOBALHEADER) encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
