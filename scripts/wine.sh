@@ -64,7 +64,8 @@ create_prefix() {
 
 start_display() {
   local number
-  exec {display_pipe}< <(exec Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset 2>/dev/null)
+  # In a session of its own, so that Ctrl-C does not take the display from a program that is tidying up.
+  exec {display_pipe}< <(exec setsid Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset 2>/dev/null)
   display_pid=$!
   read -r -t 60 -u "$display_pipe" number || fail "the X server did not start"
   export DISPLAY=:$number

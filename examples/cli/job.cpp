@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 
+#include "clips.h"
 #include "console.h"
 #include "files.h"
 

@@ -52,7 +52,7 @@ void Run(const std::vector<std::wstring>& words) {
   if (std::ranges::any_of(words, AsksForHelp)) return Print(kHelp);
   const auto command = kCommands.find(words.front());
   if (command == kCommands.end()) RefuseUsage(L"there is no command " + words.front());
-  Arguments arguments(std::span(words).subspan(1));
+  Arguments arguments({words.begin() + 1, words.end()});
   command->second(arguments);
 }
 
