@@ -6,6 +6,9 @@
 
 namespace morvane {
 
+static_assert(kAspectKeep == MorvaneAspectKeep && kAspect16By9 == MorvaneAspect16x9 &&
+              kAspect4By3 == MorvaneAspect4x3);
+
 inline Size SourceSize(const MediaItem& item) {
   return {item.media_info.width, item.media_info.height};
 }

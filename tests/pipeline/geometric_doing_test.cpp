@@ -4,11 +4,12 @@
 
 #include <array>
 #include <climits>
+#include <cstring>
 #include <cwchar>
 
 #include "devices/view_editing.h"
 #include "media/resample.h"
-#include "support/picture_files.h"
+#include "support/item_edits.h"
 #include "support/pictures.h"
 
 namespace morvane {
@@ -35,25 +36,10 @@ class Pipeline : public testing::Test {
     return result != nullptr ? result->view() : ConstImageView{};
   }
 
-  void SetCrop(const Box& box) {
-    item.crop_x = box.x, item.crop_y = box.y;
-    item.crop_width = box.width, item.crop_height = box.height;
-  }
-
   void SetOrientation(int angle, int flipHorizontal, int flipVertical) {
     item.rotate_angle = angle;
     item.flip_horizontal = flipHorizontal;
     item.flip_vertical = flipVertical;
-  }
-
-  void SetWatermark(const Box& box, const PictureFile& file) {
-    WatermarkInfo& watermark = item.watermark;
-    std::wcscpy(watermark.image_path, file.path().c_str());
-    watermark.mode = MorvaneWatermarkImage;
-    watermark.opacity = 255;
-    watermark.x = box.x, watermark.y = box.y;
-    watermark.width = box.width, watermark.height = box.height;
-    watermark.change_flags = MorvaneGeometryChanged | MorvaneContentChanged;
   }
 
   std::unique_ptr<TimeLineConverter> converter{TimeLineConverter_Construct()};
@@ -84,10 +70,10 @@ TEST_F(Pipeline, CropsInsideTheFrameWhateverTheRectangle) {
       {{INT_MAX, INT_MAX, 40, 20}, kYellow},
   };
   for (const auto& [crop, colour] : cases) {
-    SetCrop(crop);
+    SetCrop(item, crop);
     EXPECT_THAT(PixelsOf(Process({60, 30})), Each(colour));
   }
-  SetCrop({7, 7, 0, 4000});
+  SetCrop(item, {7, 7, 0, 4000});
   EXPECT_EQ(PixelsOf(Process(kSource)), PixelsOf(frame.view()));
 }
 
@@ -149,6 +135,16 @@ TEST_F(Pipeline, AdjustsTheColourOfTheBarsTooAndSkipsAMissingEffect) {
   EXPECT_EQ(output.Row(10)[0], 0xFF3333FFu);
 }
 
+TEST_F(Pipeline, OnlyTheSecondEffectGetsItsArguments) {
+  frame = FilledImage(kSource, kBlack);
+  const OpalithColorAdjustArgs brighter = {.contrast = 0, .saturation = 0, .brightness = 20};
+  for (const int slot : {0, 1}) {
+    item.effect_id[slot] = EffectColorAdjust;
+    std::memcpy(item.effect_args[slot], &brighter, sizeof brighter);
+    EXPECT_THAT(PixelsOf(Process(kSource)), Each(slot == 0 ? kBlack : 0xFF333333));
+  }
+}
+
 TEST_F(Pipeline, FadesByThePlaceInTheClip) {
   frame = FilledImage(kSource, kWhite);
   item.video_fade_in = item.video_fade_out = 2'000'000;
@@ -164,8 +160,8 @@ TEST_F(Pipeline, FadesByThePlaceInTheClip) {
 TEST_F(Pipeline, AWatermarkStaysOnItsSpotThroughTurnsAndFlips) {
   const PictureFile logo(Quadrants({16, 12}));
   frame = FilledImage(kSource, kGrey);
-  SetCrop({10, 0, 60, 40});
-  SetWatermark({14, 6, 16, 12}, logo);
+  SetCrop(item, {10, 0, 60, 40});
+  SetLogo(item, logo, {14, 6, 16, 12});
   item.aspect_mode = MorvaneAspectFill;
   const struct {
     int angle, flipHorizontal, flipVertical;
@@ -192,7 +188,7 @@ TEST_F(Pipeline, AWatermarkStaysOnItsSpotThroughTurnsAndFlips) {
 TEST_F(Pipeline, AWatermarksOwnTurnKeepsItsCentre) {
   const PictureFile logo(Quadrants({20, 8}));
   frame = FilledImage(kSource, kGrey);
-  SetWatermark({30, 16, 20, 8}, logo);
+  SetLogo(item, logo, {30, 16, 20, 8});
   item.watermark.rotate_angle = 90;
   item.watermark.flip_horizontal = 2;
   const ConstImageView output = Process(kSource);
@@ -204,29 +200,21 @@ TEST_F(Pipeline, ALogoFillsItsRectangleWhateverItsResolution) {
   frame = FilledImage(kSource, kGrey);
   for (const int dotsPerInch : {48, 300}) {
     const PictureFile logo(Quadrants({20, 20}), dotsPerInch);
-    SetWatermark({10, 10, 20, 20}, logo);
+    SetLogo(item, logo, {10, 10, 20, 20});
     EXPECT_TRUE(HasCorners(Process(kSource), {10, 10, 20, 20}, {kRed, kGreen, kBlue, kYellow}));
   }
 }
 
 TEST_F(Pipeline, TextIsDrawnInsideItsRectangleEvenInAnUnknownFont) {
   frame = FilledImage({160, 80}, kBlack);
-  item.watermark = {.image_path = L"",
-                    .text = L"HH",
-                    .font_name = L"No Such Family",
-                    .font_style = 1,
-                    .font_size = 40,
-                    .text_color = kGreen,
-                    .opacity = 128,
-                    .mode = MorvaneWatermarkText,
-                    .rotate_angle = 0,
-                    .flip_horizontal = 0,
-                    .flip_vertical = 0,
-                    .x = 10,
-                    .y = 5,
-                    .width = 60,
-                    .height = 40,
-                    .change_flags = 0};
+  WatermarkInfo& watermark = item.watermark;
+  SetRect(watermark, {10, 5, 60, 40});
+  watermark.mode = MorvaneWatermarkText;
+  std::wcscpy(watermark.text, L"HH");
+  std::wcscpy(watermark.font_name, L"No Such Family");
+  watermark.font_size = 40;
+  watermark.text_color = kGreen;
+  watermark.opacity = 128;
   const Box ink = BoundsOf(Process({160, 80}), 0xFF007F00);
   EXPECT_EQ(Intersection(ink, {10, 5, 60, 40}), ink);
   EXPECT_GT(ink.width, 30);
@@ -239,11 +227,11 @@ TEST_F(Pipeline, TextIsDrawnInsideItsRectangleEvenInAnUnknownFont) {
 TEST_F(Pipeline, RendersTheWatermarkOnlyWhenToldAndForgetsARemovedOne) {
   const PictureFile red(FilledImage({4, 4}, kRed)), blue(FilledImage({4, 4}, kBlue));
   frame = FilledImage(kSource, kGrey);
-  SetWatermark({0, 0, 8, 8}, red);
+  SetLogo(item, red, {0, 0, 8, 8});
   Process(kSource);
   EXPECT_EQ(item.watermark.change_flags, 0u);
 
-  SetWatermark({20, 0, 8, 8}, blue);
+  SetLogo(item, blue, {20, 0, 8, 8});
   item.watermark.change_flags = MorvaneGeometryChanged;
   EXPECT_EQ(BoundsOf(Process(kSource), kRed), (Box{20, 0, 8, 8}));
   item.watermark.change_flags = MorvaneContentChanged;
@@ -258,11 +246,11 @@ TEST_F(Pipeline, SkipsAWatermarkThatCannotBeMadeAndTriesAgain) {
   const PictureFile logo(FilledImage({4, 4}, kRed));
   frame = FilledImage(kSource, kGrey);
   for (const Box box : {Box{0, 0, 0, 8}, Box{0, 0, -8, -8}, Box{INT_MIN, 0, INT_MIN, INT_MAX}}) {
-    SetWatermark(box, logo);
+    SetLogo(item, logo, box);
     EXPECT_THAT(PixelsOf(Process(kSource)), Each(kGrey));
   }
 
-  SetWatermark({0, 0, 8, 8}, logo);
+  SetLogo(item, logo, {0, 0, 8, 8});
   {
     const OutOfMemory outOfMemory;
     EXPECT_THAT(PixelsOf(Process(kSource)), Each(kGrey));
@@ -280,8 +268,8 @@ TEST_F(Pipeline, KeepsTheEditingViewsWatermarkBoxInsideTheCrop) {
   view.size = {160, 80};
   VideoView_SetBoxes(view, {}, {}, kSource);
   const PictureFile logo(FilledImage({4, 4}, kRed));
-  SetCrop({0, 0, 40, 40});
-  SetWatermark({35, 10, 10, 10}, logo);
+  SetCrop(item, {0, 0, 40, 40});
+  SetLogo(item, logo, {35, 10, 10, 10});
 
   Process(kSource);
   EXPECT_TRUE(view.boxes.watermarkBoxShown);
@@ -305,9 +293,9 @@ TEST_F(Pipeline, GivesNoFrameWithoutASourceOrAnOutput) {
 
 TEST_F(Pipeline, ASteadyStreamAllocatesNothing) {
   const PictureFile logo(Quadrants({16, 12}));
-  SetCrop({10, 0, 60, 40});
+  SetCrop(item, {10, 0, 60, 40});
   SetOrientation(90, 1, 0);
-  SetWatermark({14, 6, 16, 12}, logo);
+  SetLogo(item, logo, {14, 6, 16, 12});
   item.color_adjust[1] = 10;
   const std::vector<Pixel> first = PixelsOf(Process({64, 64}));
 

@@ -36,25 +36,25 @@ class Editing : public Player {
 };
 
 TEST_F(Editing, DraggingTheCropPushesTheWatermarkAndStopsAtItsSize) {
-  EXPECT_EQ(WatermarkOf(item()), (Box{40, 30, 20, 20}));
+  EXPECT_EQ(WatermarkRect(item().watermark), (Box{40, 30, 20, 20}));
   Drag(first.View(), {0, 0}, {100, 20});
-  EXPECT_EQ(CropOf(item()), (Box{50, 10, 78, 86}));
-  EXPECT_EQ(WatermarkOf(item()), (Box{50, 30, 20, 20}));
+  EXPECT_EQ(CropRect(item()), (Box{50, 10, 78, 86}));
+  EXPECT_EQ(WatermarkRect(item().watermark), (Box{50, 30, 20, 20}));
   EXPECT_THAT(TakeBoxChanges(), testing::ElementsAre(1, 1));
 
   Drag(first.View(), {255, 191}, {-300, -300});
-  EXPECT_EQ(CropOf(item()), (Box{50, 10, 20, 20}));
-  EXPECT_EQ(WatermarkOf(item()), CropOf(item()));
+  EXPECT_EQ(CropRect(item()), (Box{50, 10, 20, 20}));
+  EXPECT_EQ(WatermarkRect(item().watermark), CropRect(item()));
 }
 
 TEST_F(Editing, AClickSelectsTheWatermarkWhichThenMovesInsideTheCrop) {
   ASSERT_EQ(Morvane_Render_SetCrop(10, 10, 100, 80), MorvaneOk);
   Drag(first.View(), {100, 80}, {100, 80});
   Drag(first.View(), {100, 80}, {900, 70});
-  EXPECT_EQ(WatermarkOf(item()), (Box{90, 25, 20, 20}));
+  EXPECT_EQ(WatermarkRect(item().watermark), (Box{90, 25, 20, 20}));
   Drag(first.View(), {180, 89}, {160, 109});
-  EXPECT_EQ(WatermarkOf(item()), (Box{80, 25, 30, 30}));
-  EXPECT_EQ(CropOf(item()), (Box{10, 10, 100, 80}));
+  EXPECT_EQ(WatermarkRect(item().watermark), (Box{80, 25, 30, 30}));
+  EXPECT_EQ(CropRect(item()), (Box{10, 10, 100, 80}));
 }
 
 TEST_F(Editing, NothingElseThatTheMouseDoesMovesABox) {
@@ -64,7 +64,7 @@ TEST_F(Editing, NothingElseThatTheMouseDoesMovesABox) {
   SendMouse(first.View(), WM_LBUTTONDOWN, {150, 130});
   SendMouse(first.View(), WM_MOUSELEAVE, {0, 0});
   SendMouse(first.View(), WM_LBUTTONUP, {150, 130});
-  EXPECT_EQ(CropOf(item()), (Box{30, 20, 60, 60}));
+  EXPECT_EQ(CropRect(item()), (Box{30, 20, 60, 60}));
   EXPECT_THAT(TakeBoxChanges(), testing::IsEmpty());
 }
 
@@ -72,10 +72,10 @@ TEST_F(Editing, TheHostsRectanglesAreCheckedAndClamped) {
   EXPECT_EQ(Morvane_Render_SetCrop(0, 0, 0, 5), MorvaneFailed);
   EXPECT_EQ(Morvane_Render_SetWatermark(-1, 0, 5, 5), MorvaneFailed);
   EXPECT_EQ(Morvane_Render_SetWatermark(INT_MAX, 0, 30, INT_MAX), MorvaneOk);
-  EXPECT_EQ(WatermarkOf(item()), (Box{98, 0, 30, 96}));
+  EXPECT_EQ(WatermarkRect(item().watermark), (Box{98, 0, 30, 96}));
   EXPECT_EQ(Morvane_Render_SetCrop(0, INT_MAX, 50, 40), MorvaneOk);
-  EXPECT_EQ(CropOf(item()), (Box{0, 56, 50, 40}));
-  EXPECT_EQ(WatermarkOf(item()), (Box{20, 56, 30, 40}));
+  EXPECT_EQ(CropRect(item()), (Box{0, 56, 50, 40}));
+  EXPECT_EQ(WatermarkRect(item().watermark), (Box{20, 56, 30, 40}));
 }
 
 TEST_F(Editing, ACaptureIsTheEvenCropTurnedAndFlippedWithItsWatermark) {

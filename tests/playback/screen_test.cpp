@@ -25,17 +25,7 @@ class LiftedView {
 
   Image Read() const {
     BITMAPINFO format{};
-    format.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
-                        .biWidth = inHost.width,
-                        .biHeight = -inHost.height,
-                        .biPlanes = 1,
-                        .biBitCount = 32,
-                        .biCompression = BI_RGB,
-                        .biSizeImage = 0,
-                        .biXPelsPerMeter = 0,
-                        .biYPelsPerMeter = 0,
-                        .biClrUsed = 0,
-                        .biClrImportant = 0};
+    format.bmiHeader = TopDownHeader(inHost.size());
     const HDC screen = GetDC(nullptr), memory = CreateCompatibleDC(screen);
     void* pixels = nullptr;
     const HBITMAP bitmap = CreateDIBSection(screen, &format, DIB_RGB_COLORS, &pixels, nullptr, 0);

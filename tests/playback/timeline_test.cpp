@@ -147,7 +147,7 @@ TEST_F(Timeline, EndingAPausedPlaybackLeavesNoWindowTimerOrDecoder) {
   EXPECT_FALSE(KillTimer(first, 1001));
   EXPECT_TRUE(Eventually([] { return scripted::ChildProcesses().empty(); }));
   EXPECT_EQ(Morvane_Render_SetCrop(0, 0, 2, 2), MorvaneOk);
-  EXPECT_EQ(CropOf(items[0]), CropOf(bench.AddClip()));
+  EXPECT_EQ(CropRect(items[0]), CropRect(bench.AddClip()));
 }
 
 TEST_F(Timeline, AnAbortFromAnotherThreadFreesAStalledTickAndNeedsNoMessageLoop) {

@@ -11,6 +11,16 @@
 
 namespace morvane::test {
 
+inline BITMAPINFOHEADER TopDownHeader(Size size) {
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = size.width;
+  info.biHeight = -size.height;
+  info.biPlanes = 1;
+  info.biBitCount = 32;
+  return info;
+}
+
 // A BMP in the temporary folder, deleted again with this object.
 class PictureFile {
  public:
@@ -19,12 +29,7 @@ class PictureFile {
     path_ = std::filesystem::temp_directory_path() /
             ("picture" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++count));
 
-    BITMAPINFOHEADER info{};
-    info.biSize = sizeof info;
-    info.biWidth = picture.size().width;
-    info.biHeight = -picture.size().height;
-    info.biPlanes = 1;
-    info.biBitCount = 32;
+    BITMAPINFOHEADER info = TopDownHeader(picture.size());
     info.biXPelsPerMeter = info.biYPelsPerMeter = dotsPerInch * 10000 / 254;
     BITMAPFILEHEADER header{};
     header.bfType = MAKEWORD('B', 'M');

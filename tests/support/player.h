@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cwchar>
 #include <utility>
 #include <vector>
 
 #include "morvane/morvane.h"
-#include "support/picture_files.h"
+#include "support/item_edits.h"
 #include "support/pictures.h"
 #include "support/process.h"
 #include "support/workbench.h"
@@ -69,32 +68,6 @@ inline Image Captured() {
     image.view().pixels[i] = Pixel{bytes[3]} << 24 | bytes[0] << 16 | bytes[1] << 8 | bytes[2];
   }
   return image;
-}
-
-inline Box CropOf(const MediaItem& item) {
-  return {item.crop_x, item.crop_y, item.crop_width, item.crop_height};
-}
-
-inline Box WatermarkOf(const MediaItem& item) {
-  return {item.watermark.x, item.watermark.y, item.watermark.width, item.watermark.height};
-}
-
-inline void SetCrop(MediaItem& item, const Box& box) {
-  item.crop_x = box.x;
-  item.crop_y = box.y;
-  item.crop_width = box.width;
-  item.crop_height = box.height;
-}
-
-inline void SetLogo(MediaItem& item, const PictureFile& file, const Box& box) {
-  WatermarkInfo& watermark = item.watermark;
-  std::wcscpy(watermark.image_path, file.path().c_str());
-  watermark.mode = MorvaneWatermarkImage;
-  watermark.opacity = 255;
-  watermark.x = box.x;
-  watermark.y = box.y;
-  watermark.width = box.width;
-  watermark.height = box.height;
 }
 
 inline void SendMouse(HWND view, UINT message, Point pointer) {
