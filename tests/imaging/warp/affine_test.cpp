@@ -52,6 +52,7 @@ TEST(RowSpans, HoldThePixelCentresInsideTheClippedQuadrangle) {
       {"one corner", kDiamond, {6, 0, 9, 9}, 3, {{6, 6}}},
       {"one row", upright(1, 5, 4, 9), {0, 0, 9, 5}, 5, {{1, 4}}},
       {"one column", upright(5, 1, 9, 2), {0, 0, 5, 9}, 1, {{5, 5}, {5, 5}}},
+      {"all but level", {{{2, 1e-310}, {6, 0}, {6, 1}, {2, 1}}}, kWideBox, 0, {{6, 6}, {2, 6}}},
       {"between rows", upright(0, 4.2, 9, 4.8), kWideBox, 0, {}},
       {"between columns", upright(4.2, 0, 4.8, 9), kWideBox, 0, {}},
       {"past the corner", kDiamond, {5, 5, 9, 9}, 0, {}},

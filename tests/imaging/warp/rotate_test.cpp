@@ -8,6 +8,7 @@
 #include <numbers>
 #include <tuple>
 
+#include "imaging/warp/geometry.h"
 #include "support/warp_image.h"
 
 namespace pix {
@@ -124,7 +125,7 @@ TEST(Rotate, FreeAnglesCoverThePolygonInEveryFormatAndBuild) {
       {30, 0.3, 7.1, kSrc, kDst},
       {200.5, 14.2, 9.4, {2, 1, 100, 6}, {3, 2, 9, 7}},
   };
-  const Rotation upright[] = {{90, 1.25, 12.75, kSrc, kDst}, {0, 2, 3, kSrc, kDst}};
+  const Rotation upright[] = {{90, 1.25, 12.75, {1, 0, 8, 9}, kDst}, {0, 2, 3, kSrc, kDst}};
   for (PixFormatCode format : test::WarpFormats()) {
     WarpImage src(format, {13, 9}, {.padding = 3, .bottomUp = format % 2 == 0});
     const WarpImage before(format, {18, 17}, {.padding = 1, .bottomUp = format % 3 == 0}, 2);
@@ -167,26 +168,57 @@ TEST(Rotate, AnyAngleClippedByAnyRegionMatchesTheModel) {
   }
 }
 
-TEST(Rotate, BlendedEdgesStayInsideTheRegion) {
+TEST(Rotate, AFrameFadesOverOnePixelBeyondEachSlantedEdge) {
+  constexpr int kWhite = 255;
+  test::Image<std::uint8_t> src({11, 8}, 4), black({28, 28}, 4);
+  src.Paint(src.Whole(), 4, [](int, int, int) { return kWhite; });
+  black.Paint(black.Whole(), 4, [](int, int, int) { return 0; });
+  constexpr Point kShift{13.3, 13.6};
+  for (double angle : {30, 110, 200, -70, 0}) {
+    const double cosine = std::cos(angle * std::numbers::pi / 180);
+    const double sine = std::sin(angle * std::numbers::pi / 180);
+    for (auto* entry : RotateDispatchTable) {
+      auto dst = black;
+      ASSERT_EQ(entry(src.Origin(), src.Size(), src.Step(), src.Whole(), dst.Origin(), dst.Step(),
+                      dst.Whole(), angle, kShift.x, kShift.y, InterpLinear | InterpFlagEdgeBlend),
+                PixStatusOk);
+      const auto model = [&](int x, int y, int c) -> double {
+        const auto [dx, dy] = Point{1.0 * x, 1.0 * y} - kShift;
+        const double beyondSides = std::abs(dx * cosine - dy * sine - 5) - 5;
+        const double beyondEnds = std::abs(dx * sine + dy * cosine - 3.5) - 3.5;
+        const double beyond = std::max(beyondSides, beyondEnds);
+        if (beyond <= 0) return kWhite;
+        if (angle == 0) return 0;
+        // Near a corner two edges have their say.
+        if (beyond < 1 && std::min(beyondSides, beyondEnds) > -1) return dst.At(x, y, c);
+        const double alongAxis = beyond / std::max(std::abs(cosine), std::abs(sine));
+        return kWhite * std::max(1 - alongAxis, 0.0);
+      };
+      EXPECT_TRUE(MatchesModel(dst, black, dst.Whole(), 3, 0.51, model)) << angle;
+    }
+  }
+}
+
+TEST(Rotate, BlendedEdgesNeitherReadNorWriteOutsideTheRegion) {
   const Rotation rotations[] = {
       {30, 0, 6, {0, 0, 15, 2}, {0, 0, 12, 7}},
       {350, 1, 0, {0, 0, 2, 7}, {0, 0, 2, 6}},
       {285, 17, 4, {0, 0, 15, 28}, {3, 4, 15, 15}},
   };
+  // A stray blend can have a weight next to nothing. It shows against so large a value.
+  constexpr double kSurround = 1e300;
   for (const Rotation& rotation : rotations) {
-    WarpImage src(kFrameFormat, {rotation.srcRoi.width, rotation.srcRoi.height});
-    // A stray blend barely changes its pixel, so the image ends with the region, for the
-    // sanitizers.
-    const PixRect roi = rotation.dstRoi;
-    WarpImage plain(kFrameFormat, {roi.x + roi.width, roi.y + roi.height}, {}, 2);
-    WarpImage blended = plain;
-    ASSERT_EQ(Rotate(src, plain, rotation, InterpLinear), PixStatusOk);
-    ASSERT_EQ(Rotate(src, blended, rotation, InterpLinear | InterpFlagEdgeBlend), PixStatusOk);
-    EXPECT_FALSE(blended == plain);
-    plain.Paint([&](int x, int y, int c) {
-      return (test::Contains(roi, x, y) ? blended : plain).At(x, y, c);
-    });
-    EXPECT_TRUE(blended == plain) << rotation.angle;
+    WarpImage src(PixClass64f, {rotation.srcRoi.width, rotation.srcRoi.height});
+    WarpImage dst(PixClass64f, {20, 20});
+    const auto inRegion = [&](int x, int y) { return test::Contains(rotation.dstRoi, x, y); };
+    dst.Paint([&](int x, int y, int) { return inRegion(x, y) ? 0 : kSurround; });
+    ASSERT_EQ(Rotate(src, dst, rotation, InterpLinear | InterpFlagEdgeBlend), PixStatusOk);
+    for (int y = 0; y < dst.Size().height; ++y) {
+      for (int x = 0; x < dst.Size().width; ++x) {
+        EXPECT_TRUE(inRegion(x, y) ? dst.At(x, y) <= 1 : dst.At(x, y) == kSurround)
+            << "(" << x << ", " << y << ") at " << rotation.angle;
+      }
+    }
   }
 }
 

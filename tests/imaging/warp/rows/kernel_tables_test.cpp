@@ -120,6 +120,7 @@ TEST(WarpRowKernels, EachBuildRoundsInItsOwnWay) {
        ramp,
        {5 - 0x1p-24, 0},
        {5, 5 - 0x1p-24, 5 - 0x1p-24, 5 - 0x1p-24}},
+      {"8-bit cubic half", PixClass8u, InterpCubicLagrange, {0, 0, 1, 1}, {1.5, 0}, {1, 1, 1, 1}},
       {"overshoot",
        PixClass8u,
        InterpCubicLagrange,
@@ -167,7 +168,7 @@ TEST(WarpRowKernels, EachBuildRoundsInItsOwnWay) {
 }
 
 // At these points another form of the weights, or another order of addition, gives other bits.
-TEST(WarpRowKernels, CubicArithmeticIsFixedToTheLastBit) {
+TEST(WarpRowKernels, ArithmeticIsFixedToTheLastBit) {
   const struct {
     PixFormatCode format;
     int mode;
@@ -175,9 +176,11 @@ TEST(WarpRowKernels, CubicArithmeticIsFixedToTheLastBit) {
     double sse2;
     double others;
   } cases[] = {
+      {PixClass16u + PixLayoutC1, InterpLinear, {2.02, 2.96}, 36552, 36552},
       {PixClass16u + PixLayoutC1, InterpCubicLagrange, {2.04, 2.27}, 53225, 53226},
       {PixClass32f + PixLayoutC3, InterpCubicLagrange, {2.01, 2.01}, 54884.3203125, 54884.3203125},
       {PixClass32f + PixLayoutC1, InterpCatmullRom, {2.01, 2.28}, 54240.5859375, 54240.58203125},
+      {PixClass32f + PixLayoutC1, InterpCatmullRom, {2.03, 2.8}, 40656.00390625, 40655.9921875},
       {PixClass32f + PixLayoutC3, InterpCatmullRom, {2.01, 2.28}, 54240.5859375, 54240.578125},
       {PixClass64f + PixLayoutC3,
        InterpCubicLagrange,
