@@ -7,6 +7,7 @@ namespace cli {
 
 void Convert(Arguments& arguments);
 void Demo(Arguments& arguments);
+void Play(Arguments& arguments);
 void Probe(Arguments& arguments);
 void Slideshow(Arguments& arguments);
 

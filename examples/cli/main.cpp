@@ -14,12 +14,15 @@ constexpr wchar_t kHelp[] =
        morvane-cli probe FILE [--thumbnail OUT.bmp]
        morvane-cli convert IN... -o OUT [OUTPUT FLAGS] [CLIP FLAGS] [--segment SECONDS]
        morvane-cli slideshow PATTERN --count N -o OUT [OUTPUT FLAGS]
+       morvane-cli play IN... [CLIP FLAGS] [--music FILE]
 
 demo       makes sample clips in ./morvane-demo and converts them
 probe      describes a file; the thumbnail is its picture at 3 s
 convert    joins the inputs; --segment splits OUT.mp4 into OUT_0.mp4, OUT_1.mp4, ...
 slideshow  shows pictures such as photo%03d.jpg, numbered from 0 or 1, for 3 s each, round and
            round for at least 30 s, or for as long as the music lasts
+play       shows the source, whose crop and watermark can be dragged, beside the result; Space
+           pauses, Left and Right seek, S saves snapshot-N.bmp and Esc quits
 
 Output flags
   -o OUT            the extension picks the format; .mp4, .mov and .mkv get H.264 and AAC
@@ -39,10 +42,8 @@ Ctrl-C stops a conversion and leaves a playable file.
 )";
 
 const std::map<std::wstring, void (*)(Arguments&)> kCommands = {
-    {L"convert", Convert},
-    {L"demo", Demo},
-    {L"probe", Probe},
-    {L"slideshow", Slideshow},
+    {L"convert", Convert}, {L"demo", Demo},           {L"play", Play},
+    {L"probe", Probe},     {L"slideshow", Slideshow},
 };
 
 bool AsksForHelp(const std::wstring& word) { return word == L"--help" || word == L"-h"; }

@@ -9,7 +9,7 @@ namespace {
 using scripted::FrameTag;
 
 // A view made a window of its own, because some builds of Wine never bring a Direct3D child window
-// to the screen.
+// to the screen. The tests put it low, where no other test program has a window.
 class LiftedView {
  public:
   LiftedView(const HostWindow& host, Point place) : place_(place) {
@@ -61,7 +61,7 @@ TEST_F(Screen, OneViewShowsTheFittedResultAndFollowsEditsWhilePaused) {
   Add({.id = 200, .duration = 20 * kSecond});
   ASSERT_EQ(Play(), MorvaneOk);
   Morvane_Pause();
-  const LiftedView view(first, {900, 20});
+  const LiftedView view(first, {900, 900});
   EXPECT_EQ(view.inHost, Box::Covering(kArea));
   EXPECT_TRUE(view.Shows(FrameTag(200, 0), {0, 32, 256, 192}));
 
@@ -77,7 +77,7 @@ TEST_F(Screen, TwoViewsShowTheSourceWithItsBoxesBesideTheResultAndBlackForSoundA
   Add({.has_video = false});
   ASSERT_EQ(Play(kTwoViews), MorvaneOk);
   Morvane_Pause();
-  const LiftedView source(first, {900, 20}), result(second, {1200, 20});
+  const LiftedView source(first, {900, 900}), result(second, {1200, 900});
 
   EXPECT_EQ(source.inHost, (Box{0, 32, 256, 192}));
   EXPECT_TRUE(source.Shows(FrameTag(200, 0), {0, 0, 256, 192}));
