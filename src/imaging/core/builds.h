@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <tuple>
 
 namespace pix {
 
@@ -31,6 +32,10 @@ constexpr auto& ForBuild(auto& sse2, auto& ssse3, auto& sse41, auto& avx) {
   if constexpr (Build == PixBuildSse41) return sse41;
   if constexpr (Build == PixBuildAvx) return avx;
 }
+
+// The same for four types.
+template <PixBuild Build, class Sse2, class Ssse3, class Sse41, class Avx>
+using ChosenBy = std::tuple_element_t<Build, std::tuple<Sse2, Ssse3, Sse41, Avx>>;
 
 }  // namespace pix
 

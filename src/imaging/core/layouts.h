@@ -21,6 +21,26 @@ using C4 = PixelLayout<4, 4, 1>;
 using P3 = PixelLayout<1, 1, 3>;
 using P4 = PixelLayout<1, 1, 4>;
 
+// Calls visit(index) for every channel of `length` pixels. No call may depend on another.
+template <class Layout, class Visit>
+[[gnu::always_inline]] inline void ForEachChannel(int length, Visit visit) {
+  const std::ptrdiff_t count = std::ptrdiff_t{length} * Layout::kStride;
+  std::ptrdiff_t index = 0;
+  if constexpr (Layout::kChannels == Layout::kStride) {
+    // A loop of fixed length is one that the compiler vectorises.
+    constexpr int kChunk = 16;
+    for (; index + kChunk <= count; index += kChunk) {
+#pragma GCC ivdep
+      for (int k = 0; k < kChunk; ++k) visit(index + k);
+    }
+    for (; index < count; ++index) visit(index);
+  } else {
+    for (; index < count; index += Layout::kStride) {
+      for (int c = 0; c < Layout::kChannels; ++c) visit(index + c);
+    }
+  }
+}
+
 // Steps between rows are in bytes, may be negative, and need not be whole elements.
 template <class T>
 T* AdvanceBytes(T* pointer, std::ptrdiff_t bytes) {

@@ -1,7 +1,11 @@
 // Everything in which the antialias kernels of the four builds differ.
 #pragma once
 
+#include <algorithm>
+
 #include "imaging/core/builds.h"
+#include "imaging/core/lane_sum.h"
+#include "imaging/core/layouts.h"
 
 namespace pix::antialias {
 
@@ -14,73 +18,62 @@ enum class Form {
   kSplit,
 };
 
-// How partial sums become one.
-enum class Fold {
-  kHalves,      // The upper half is added to the lower, again and again.
-  kEvenAndOdd,  // The even ones are added up in order, and the odd ones; then the two.
-};
-
-// How a sum in double through the column table is grouped. Taps are added one by one until their
-// weights reach a multiple of `alignment` bytes. From there, whole blocks of `block` taps are dealt
-// to `lanes` partial sums in turn. Once those are folded, the rest is added one by one.
-struct Grouping {
-  int lanes = 1;
-  int block = 1;
-  int alignment = 1;
-  Fold fold = Fold::kHalves;
-};
-
-inline constexpr Grouping kInOrder{};
-inline constexpr Grouping kAlternating{.lanes = 2, .block = 2};
-
-struct Arithmetic {
-  Form form;
-  Grouping grouping;
-};
-
 template <PixBuild Build>
 inline constexpr Form kFormOf = Build == PixBuildSse2 ? Form::kPlain : Form::kSplit;
 
-// The SSSE3 build always groups as the SSE2 build does.
-template <PixBuild Build>
-constexpr Arithmetic Grouped(Grouping sse2, Grouping sse41, Grouping avx) {
-  return {kFormOf<Build>, ForBuild<Build>(sse2, sse2, sse41, avx)};
-}
+// The order of a sum in double through the column table: one by one until the weights reach a
+// multiple of `Alignment` bytes, and from there by `Lanes`.
+template <class Lanes, int Alignment = 1>
+struct GatherOrder {
+  template <class Real>
+  static double Of(int taps, const Real* weights, auto product) {
+    const int head = std::min<int>(BytesToAlign(weights, Alignment) / sizeof(Real), taps);
+    return Lanes::Add(OneByOne::Add(0.0, 0, head, product), head, taps - head, product);
+  }
+};
+
+using TapByTap = GatherOrder<OneByOne>;
+using Alternating = GatherOrder<EvenAndOdd>;
+
+template <int Block, int Lanes, class Fold>
+using From16Bytes = GatherOrder<LaneOrder<Block, Lanes, Fold>, 16>;
+template <int Block, int Lanes, class Fold>
+using From32Bytes = GatherOrder<LaneOrder<Block, Lanes, Fold>, 32>;
+
+using EvenAndOddLanes = Sum<Chain<0, 2, 4, 6>, Chain<1, 3, 5, 7>>;
+
+template <Form Kind, class Order>
+struct Arithmetic {
+  static constexpr Form kForm = Kind;
+  using Gather = Order;
+};
+
+// The SSSE3 build always gathers as the SSE2 build does.
+template <PixBuild Build, class Sse2, class Sse41 = Sse2, class Avx = Sse2>
+using Gathering = Arithmetic<kFormOf<Build>, ChosenBy<Build, Sse2, Sse2, Sse41, Avx>>;
 
 template <PixBuild Build>
-inline constexpr Arithmetic k8uC1 = {kFormOf<Build>, kAlternating};
+using Math8uC1 = Gathering<Build, Alternating>;
+template <PixBuild Build>
+using Math16BitC1 = Gathering<Build, Alternating, From16Bytes<8, 8, EvenAndOddLanes>,
+                              From32Bytes<8, 8, CrossedEight>>;
+template <PixBuild Build>
+using MathIntegerC3C4 = Gathering<Build, TapByTap>;
 
 template <PixBuild Build>
-inline constexpr Arithmetic k16BitC1 =
-    Grouped<Build>(kAlternating,  //
-                   {.lanes = 8, .block = 8, .alignment = 16, .fold = Fold::kEvenAndOdd},
-                   {.lanes = 8, .block = 8, .alignment = 32});
+using Math32fC1 =
+    Gathering<Build, Alternating, From16Bytes<16, 4, CrossedFour>, From32Bytes<8, 8, CrossedEight>>;
+template <PixBuild Build>
+using Math32fC3C4 = Gathering<Build, TapByTap, TapByTap, From32Bytes<4, 4, CrossedFour>>;
 
 template <PixBuild Build>
-inline constexpr Arithmetic kIntegerC3C4 = {kFormOf<Build>, kInOrder};
-
+using Math64fC1 =
+    Gathering<Build, Alternating, From16Bytes<8, 4, CrossedFour>, From32Bytes<16, 8, CrossedEight>>;
 template <PixBuild Build>
-inline constexpr Arithmetic k32fC1 = Grouped<Build>(kAlternating,  //
-                                                    {.lanes = 4, .block = 16, .alignment = 16},
-                                                    {.lanes = 8, .block = 8, .alignment = 32});
-
+using Math64fC3 =
+    Gathering<Build, Alternating, GatherOrder<EvenAndOdd, 16>, From32Bytes<4, 4, CrossedFour>>;
 template <PixBuild Build>
-inline constexpr Arithmetic k32fC3C4 = Grouped<Build>(kInOrder, kInOrder,
-                                                      {.lanes = 4, .block = 4, .alignment = 32});
-
-template <PixBuild Build>
-inline constexpr Arithmetic k64fC1 = Grouped<Build>(kAlternating,  //
-                                                    {.lanes = 4, .block = 8, .alignment = 16},
-                                                    {.lanes = 8, .block = 16, .alignment = 32});
-
-template <PixBuild Build>
-inline constexpr Arithmetic k64fC3 = Grouped<Build>(kAlternating,  //
-                                                    {.lanes = 2, .block = 2, .alignment = 16},
-                                                    {.lanes = 4, .block = 4, .alignment = 32});
-
-template <PixBuild Build>
-inline constexpr Arithmetic k64fC4 = Grouped<Build>(kInOrder,  //
-                                                    {.lanes = 2, .block = 2, .alignment = 16},
-                                                    {.lanes = 4, .block = 4, .alignment = 32});
+using Math64fC4 =
+    Gathering<Build, TapByTap, GatherOrder<EvenAndOdd, 16>, From32Bytes<4, 4, CrossedFour>>;
 
 }  // namespace pix::antialias

@@ -103,9 +103,11 @@ ResizeAntialiasBorderCounts FillTables(const ResizeRequest& request, const Plan&
 // One build's kernels for one element type.
 template <class T>
 struct KernelSet {
-  decltype(Kernel<T, C1, Arithmetic{}>)& oneChannel;
-  decltype(KernelC3<T, Arithmetic{}>)& threeChannels;
-  decltype(Kernel<T, C4, Arithmetic{}>)& fourChannels;
+  using AnyMath = MathIntegerC3C4<PixBuildSse2>;  // The signatures do not depend on it.
+
+  decltype(Kernel<T, C1, AnyMath>)& oneChannel;
+  decltype(KernelC3<T, AnyMath>)& threeChannels;
+  decltype(Kernel<T, C4, AnyMath>)& fourChannels;
 };
 
 template <class T>

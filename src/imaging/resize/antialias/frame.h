@@ -26,18 +26,19 @@ constexpr Interior InteriorOf(Form form, int count, int before, int after) {
   return {before, count - after};
 }
 
-template <class T, class Layout, Arithmetic Math>
+template <class T, class Layout, class Math>
 void FilterSourceRows(const Job<T>& job) {
   const Interior interior =
-      InteriorOf(Math.form, job.dstWidth, job.borders.leftColumns, job.borders.rightColumns);
+      InteriorOf(Math::kForm, job.dstWidth, job.borders.leftColumns, job.borders.rightColumns);
   const auto table = job.columns.From(interior.begin);
   for (int y = 0; y < job.srcRows; ++y) {
     const T* const src = job.SrcRow(y);
     RealFor<T>* const out = job.IntermediateRow(y * Layout::kStride);
-    GatherColumns<T, Layout, Math.grouping>(src, out, job.columns, 0, interior.begin);
+    GatherColumns<T, Layout, typename Math::Gather>(src, out, job.columns, 0, interior.begin);
     RowPass<T, Layout>(src, out + interior.begin * Layout::kStride, table.taps,
                        interior.end - interior.begin, table.indices, table.weights);
-    GatherColumns<T, Layout, Math.grouping>(src, out, job.columns, interior.end, job.dstWidth);
+    GatherColumns<T, Layout, typename Math::Gather>(src, out, job.columns, interior.end,
+                                                    job.dstWidth);
   }
 }
 
@@ -61,16 +62,16 @@ void BlendRows(const Job<T>& job) {
   }
 }
 
-template <class T, class Layout, Arithmetic Math>
+template <class T, class Layout, class Math>
 void RunPortable(const Job<T>& job) {
   FilterSourceRows<T, Layout, Math>(job);
-  BlendRows<T, Layout, Math.form>(job);
+  BlendRows<T, Layout, Math::kForm>(job);
 }
 
 // The kernel that the public entry reaches. Its results are those of the portable one.
 void RunPlain8uC4WithSse2(const Job<std::uint8_t>& job);
 
-template <class T, class Layout, Arithmetic Math, class Real = RealFor<T>>
+template <class T, class Layout, class Math, class Real = RealFor<T>>
 void Kernel(const T* src, T* dst, int srcStep, int dstStep, int dstWidth, int dstHeight,
             int srcRows, int xTaps, int yTaps, const std::int32_t* xIndex,
             const std::int32_t* yIndex, const Real* xWeights, const Real* yWeights,
@@ -89,14 +90,14 @@ void Kernel(const T* src, T* dst, int srcStep, int dstStep, int dstWidth, int ds
                    .accumulator = accumulator,
                    .borders = {leftCount, rightCount, topCount, bottomCount}};
   if constexpr (std::is_same_v<T, std::uint8_t> && std::is_same_v<Layout, C4> &&
-                Math.form == Form::kPlain) {
+                Math::kForm == Form::kPlain) {
     RunPlain8uC4WithSse2(job);
   } else {
     RunPortable<T, Layout, Math>(job);
   }
 }
 
-template <class T, Arithmetic Math, class Real = RealFor<T>>
+template <class T, class Math, class Real = RealFor<T>>
 void KernelC3(const T* src, T* dst, int srcStep, int dstStep, int dstWidth, int dstHeight,
               int srcRows, int elementsPerPixel, int xTaps, int yTaps, const std::int32_t* xIndex,
               const std::int32_t* yIndex, const Real* xWeights, const Real* yWeights,

@@ -14,21 +14,21 @@
 
 namespace pix::antialias {
 
-PIX_KERNEL_BY(k8uC1, ResizeAntialiasKernel_8u_C1, Kernel, std::uint8_t, C1);
-PIX_KERNEL_BY(kIntegerC3C4, ResizeAntialiasKernel_8u_C3, KernelC3, std::uint8_t);
-PIX_KERNEL_BY(kIntegerC3C4, ResizeAntialiasKernel_8u_C4, Kernel, std::uint8_t, C4);
-PIX_KERNEL_BY(k16BitC1, ResizeAntialiasKernel_16u_C1, Kernel, std::uint16_t, C1);
-PIX_KERNEL_BY(kIntegerC3C4, ResizeAntialiasKernel_16u_C3, KernelC3, std::uint16_t);
-PIX_KERNEL_BY(kIntegerC3C4, ResizeAntialiasKernel_16u_C4, Kernel, std::uint16_t, C4);
-PIX_KERNEL_BY(k16BitC1, ResizeAntialiasKernel_16s_C1, Kernel, std::int16_t, C1);
-PIX_KERNEL_BY(kIntegerC3C4, ResizeAntialiasKernel_16s_C3, KernelC3, std::int16_t);
-PIX_KERNEL_BY(kIntegerC3C4, ResizeAntialiasKernel_16s_C4, Kernel, std::int16_t, C4);
-PIX_KERNEL_BY(k32fC1, ResizeAntialiasKernel_32f_C1, Kernel, float, C1);
-PIX_KERNEL_BY(k32fC3C4, ResizeAntialiasKernel_32f_C3, KernelC3, float);
-PIX_KERNEL_BY(k32fC3C4, ResizeAntialiasKernel_32f_C4, Kernel, float, C4);
-PIX_KERNEL_BY(k64fC1, ResizeAntialiasKernel_64f_C1, Kernel, double, C1);
-PIX_KERNEL_BY(k64fC3, ResizeAntialiasKernel_64f_C3, KernelC3, double);
-PIX_KERNEL_BY(k64fC4, ResizeAntialiasKernel_64f_C4, Kernel, double, C4);
+PIX_KERNEL_BY(Math8uC1, ResizeAntialiasKernel_8u_C1, Kernel, std::uint8_t, C1);
+PIX_KERNEL_BY(MathIntegerC3C4, ResizeAntialiasKernel_8u_C3, KernelC3, std::uint8_t);
+PIX_KERNEL_BY(MathIntegerC3C4, ResizeAntialiasKernel_8u_C4, Kernel, std::uint8_t, C4);
+PIX_KERNEL_BY(Math16BitC1, ResizeAntialiasKernel_16u_C1, Kernel, std::uint16_t, C1);
+PIX_KERNEL_BY(MathIntegerC3C4, ResizeAntialiasKernel_16u_C3, KernelC3, std::uint16_t);
+PIX_KERNEL_BY(MathIntegerC3C4, ResizeAntialiasKernel_16u_C4, Kernel, std::uint16_t, C4);
+PIX_KERNEL_BY(Math16BitC1, ResizeAntialiasKernel_16s_C1, Kernel, std::int16_t, C1);
+PIX_KERNEL_BY(MathIntegerC3C4, ResizeAntialiasKernel_16s_C3, KernelC3, std::int16_t);
+PIX_KERNEL_BY(MathIntegerC3C4, ResizeAntialiasKernel_16s_C4, Kernel, std::int16_t, C4);
+PIX_KERNEL_BY(Math32fC1, ResizeAntialiasKernel_32f_C1, Kernel, float, C1);
+PIX_KERNEL_BY(Math32fC3C4, ResizeAntialiasKernel_32f_C3, KernelC3, float);
+PIX_KERNEL_BY(Math32fC3C4, ResizeAntialiasKernel_32f_C4, Kernel, float, C4);
+PIX_KERNEL_BY(Math64fC1, ResizeAntialiasKernel_64f_C1, Kernel, double, C1);
+PIX_KERNEL_BY(Math64fC3, ResizeAntialiasKernel_64f_C3, KernelC3, double);
+PIX_KERNEL_BY(Math64fC4, ResizeAntialiasKernel_64f_C4, Kernel, double, C4);
 
 PIX_KERNEL_BY(kFormOf, ResizeAntialiasStoreRow_8u_C1, StoreRow, std::uint8_t, C1);
 PIX_KERNEL_BY(kFormOf, ResizeAntialiasStoreRow_8u_C3, StoreRowC3, std::uint8_t);

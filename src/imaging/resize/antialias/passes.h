@@ -9,34 +9,27 @@
 #include <type_traits>
 #include <utility>
 
+#include "imaging/core/lane_sum.h"
 #include "imaging/core/layouts.h"
 #include "imaging/core/rounding.h"
 #include "imaging/resize/antialias/arithmetic.h"
 #include "imaging/resize/antialias/interior_sums.h"
-#include "imaging/resize/antialias/sums.h"
 #include "imaging/resize/antialias/tables.h"
 #include "imaging/resize/kernel_table.h"
 
 namespace pix::antialias {
 
-// Calls visit(offset) for each channel of `width` pixels.
-template <class Layout>
-void ForEachChannel(int width, auto visit) {
-  for (int x = 0; x < width; ++x) {
-    for (int channel = 0; channel < Layout::kChannels; ++channel) {
-      visit(x * Layout::kStride + channel);
-    }
-  }
-}
+// Adds product(0), product(1), ... from left to right. There is at least one.
+auto SumInOrder(int taps, auto product) { return OneByOne::Add(product(0), 1, taps - 1, product); }
 
 // Filters columns `begin` to `end` - 1 of a source row, looking each tap up in the table.
-template <class T, class Layout, Grouping Groups, class Real = RealFor<T>>
+template <class T, class Layout, class Order, class Real = RealFor<T>>
 void GatherColumns(const T* src, Real* out, const ResizeAntialiasWeightTable<const Real>& table,
                    int begin, int end) {
   for (int x = begin; x < end; ++x) {
     const auto column = table.From(x);
     for (int channel = 0; channel < Layout::kChannels; ++channel) {
-      const double sum = GroupedSum<Groups>(column.taps, column.weights, [&](int tap) {
+      const double sum = Order::Of(column.taps, column.weights, [&](int tap) {
         return static_cast<double>(src[column.indices[tap] + channel]) * column.weights[tap];
       });
       out[x * Layout::kStride + channel] = static_cast<Real>(sum);
@@ -65,8 +58,9 @@ void RowPass(const T* src, Real* out, int taps, int count, const std::int32_t* i
 // Adds a weighted row of the intermediate image to the accumulator, computing in `Precision`.
 template <class Layout, class Precision, class Real>
 void AccumulateRow(const Real* row, Precision weight, Real* accumulator, int width) {
-  ForEachChannel<Layout>(
-      width, [&](int i) { accumulator[i] = static_cast<Real>(accumulator[i] + row[i] * weight); });
+  ForEachChannel<Layout>(width, [&](std::ptrdiff_t i) {
+    accumulator[i] = static_cast<Real>(accumulator[i] + row[i] * weight);
+  });
 }
 
 template <Form Kind>
@@ -75,7 +69,7 @@ using RoundingOf = std::conditional_t<Kind == Form::kPlain, BiasInDouble, TiesTo
 // Moves the accumulator into a destination row, and leaves zeros for the next.
 template <class T, class Layout, Form Kind>
 void StoreRow(RealFor<T>* accumulator, T* dst, int width) {
-  ForEachChannel<Layout>(width, [&](int i) {
+  ForEachChannel<Layout>(width, [&](std::ptrdiff_t i) {
     dst[i] = RoundingOf<Kind>::template To<T>(std::exchange(accumulator[i], 0));
   });
 }
@@ -86,7 +80,7 @@ void ColumnPass(const Real* intermediate, T* dst, int taps, int width, const std
                 const Real* weights) {
   const Real* const first = intermediate + std::ptrdiff_t{indices[0]} * width;
   const std::ptrdiff_t step = std::ptrdiff_t{width} * Layout::kStride;
-  ForEachChannel<Layout>(width, [&](int i) {
+  ForEachChannel<Layout>(width, [&](std::ptrdiff_t i) {
     const Real sum =
         SumInOrder(taps, [&](int tap) { return first[tap * step + i] * weights[tap]; });
     dst[i] = TiesToEven::To<T>(sum);

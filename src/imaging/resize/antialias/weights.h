@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "imaging/core/builds.h"
 #include "imaging/imaging.h"
@@ -50,22 +52,42 @@ void BuildWeights(double xInvFactor, double yInvFactor, double xOffset, double y
                  *topRows, *bottomRows);
 }
 
+PIX_KERNEL(ResizeAntialiasWeightsLinear, BuildWeights, float, TentWeight);
+PIX_KERNEL(ResizeAntialiasWeightsCubicLagrange, BuildWeights, float, CubicWeight<LagrangeFilter>);
+PIX_KERNEL(ResizeAntialiasWeightsCubicBSpline, BuildWeights, float, CubicWeight<BSplineFilter>);
+PIX_KERNEL(ResizeAntialiasWeightsCatmullRom, BuildWeights, float, CubicWeight<CatmullRomFilter>);
+PIX_KERNEL(ResizeAntialiasWeightsCubicB05C03, BuildWeights, float, CubicWeight<B05C03Filter>);
+PIX_KERNEL(ResizeAntialiasWeightsLanczos3, BuildWeights, float, Lanczos3Weight);
+
+PIX_KERNEL(ResizeAntialiasWeightsLinear_64f, BuildWeights, double, TentWeight);
+PIX_KERNEL(ResizeAntialiasWeightsCubicLagrange_64f, BuildWeights, double,
+           CubicWeight<LagrangeFilter>);
+PIX_KERNEL(ResizeAntialiasWeightsCubicBSpline_64f, BuildWeights, double,
+           CubicWeight<BSplineFilter>);
+PIX_KERNEL(ResizeAntialiasWeightsCatmullRom_64f, BuildWeights, double,
+           CubicWeight<CatmullRomFilter>);
+PIX_KERNEL(ResizeAntialiasWeightsCubicB05C03_64f, BuildWeights, double, CubicWeight<B05C03Filter>);
+PIX_KERNEL(ResizeAntialiasWeightsLanczos3_64f, BuildWeights, double, Lanczos3Weight);
+
 // Null for a mode that has no antialias filter.
 template <class Real>
 decltype(&BuildWeights<Real, TentWeight>) BuilderOf(int mode) {
+  const auto pick = [](auto* forFloats, auto* forDoubles) {
+    return std::get<std::is_same_v<Real, double>>(std::pair(forFloats, forDoubles));
+  };
   switch (mode) {
     case InterpLinear:
-      return BuildWeights<Real, TentWeight>;
+      return pick(ResizeAntialiasWeightsLinear, ResizeAntialiasWeightsLinear_64f);
     case InterpCubicLagrange:
-      return BuildWeights<Real, CubicWeight<LagrangeFilter>>;
+      return pick(ResizeAntialiasWeightsCubicLagrange, ResizeAntialiasWeightsCubicLagrange_64f);
     case InterpCubicBSpline:
-      return BuildWeights<Real, CubicWeight<BSplineFilter>>;
+      return pick(ResizeAntialiasWeightsCubicBSpline, ResizeAntialiasWeightsCubicBSpline_64f);
     case InterpCatmullRom:
-      return BuildWeights<Real, CubicWeight<CatmullRomFilter>>;
+      return pick(ResizeAntialiasWeightsCatmullRom, ResizeAntialiasWeightsCatmullRom_64f);
     case InterpCubicB05C03:
-      return BuildWeights<Real, CubicWeight<B05C03Filter>>;
+      return pick(ResizeAntialiasWeightsCubicB05C03, ResizeAntialiasWeightsCubicB05C03_64f);
     case InterpLanczos3:
-      return BuildWeights<Real, Lanczos3Weight>;
+      return pick(ResizeAntialiasWeightsLanczos3, ResizeAntialiasWeightsLanczos3_64f);
     default:
       return nullptr;
   }
@@ -88,22 +110,5 @@ void BuildWeightsOfMode(double xInvFactor, double yInvFactor, double xOffset, do
 
 PIX_KERNEL(ResizeAntialiasWeights, BuildWeightsOfMode, float);
 PIX_KERNEL(ResizeAntialiasWeights_64f, BuildWeightsOfMode, double);
-
-PIX_KERNEL(ResizeAntialiasWeightsLinear, BuildWeights, float, TentWeight);
-PIX_KERNEL(ResizeAntialiasWeightsCubicLagrange, BuildWeights, float, CubicWeight<LagrangeFilter>);
-PIX_KERNEL(ResizeAntialiasWeightsCubicBSpline, BuildWeights, float, CubicWeight<BSplineFilter>);
-PIX_KERNEL(ResizeAntialiasWeightsCatmullRom, BuildWeights, float, CubicWeight<CatmullRomFilter>);
-PIX_KERNEL(ResizeAntialiasWeightsCubicB05C03, BuildWeights, float, CubicWeight<B05C03Filter>);
-PIX_KERNEL(ResizeAntialiasWeightsLanczos3, BuildWeights, float, Lanczos3Weight);
-
-PIX_KERNEL(ResizeAntialiasWeightsLinear_64f, BuildWeights, double, TentWeight);
-PIX_KERNEL(ResizeAntialiasWeightsCubicLagrange_64f, BuildWeights, double,
-           CubicWeight<LagrangeFilter>);
-PIX_KERNEL(ResizeAntialiasWeightsCubicBSpline_64f, BuildWeights, double,
-           CubicWeight<BSplineFilter>);
-PIX_KERNEL(ResizeAntialiasWeightsCatmullRom_64f, BuildWeights, double,
-           CubicWeight<CatmullRomFilter>);
-PIX_KERNEL(ResizeAntialiasWeightsCubicB05C03_64f, BuildWeights, double, CubicWeight<B05C03Filter>);
-PIX_KERNEL(ResizeAntialiasWeightsLanczos3_64f, BuildWeights, double, Lanczos3Weight);
 
 }  // namespace pix::antialias

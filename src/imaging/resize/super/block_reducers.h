@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "imaging/core/builds.h"
+#include "imaging/core/lane_sum.h"
 #include "imaging/core/layouts.h"
 #include "imaging/core/ordered_sum.h"
 #include "imaging/resize/super/rows.h"
-#include "imaging/resize/super/run_sum.h"
 
 namespace pix {
 namespace super {
@@ -94,7 +94,7 @@ PIX_KERNEL(ResizeSuperBlock4x8_32f, super::ReduceOblongs, 4, 8);
 PIX_KERNEL(ResizeSuperBlock4x16_32f, super::ReduceOblongs, 4, 16);
 PIX_KERNEL(ResizeSuperBlock8x2_32f, super::ReduceOblongs, 8, 2);
 PIX_KERNEL(ResizeSuperBlock8x4_32f, super::ReduceOblongs, 8, 4);
-PIX_KERNEL(ResizeSuperBlock8x8_32f, super::ReduceSquaresDownwards, 8, super::CrossedEight);
+PIX_KERNEL(ResizeSuperBlock8x8_32f, super::ReduceSquaresDownwards, 8, CrossedEight);
 PIX_KERNEL(ResizeSuperBlock8x16_32f, super::ReduceOblongs, 8, 16);
 PIX_KERNEL(ResizeSuperBlock16x2_32f, super::ReduceOblongs, 16, 2);
 PIX_KERNEL(ResizeSuperBlock16x4_32f, super::ReduceOblongs, 16, 4);

@@ -18,48 +18,28 @@ namespace pix::super {
 template <class T>
 using BlockEntry = std::conditional_t<std::is_integral_v<T>, std::int32_t, float>;
 
-// Calls visit(index) for every channel of `length` pixels. No call may depend on another.
-template <class Layout, class Visit>
-[[gnu::always_inline]] inline void ForEachEntry(int length, Visit visit) {
-  const std::ptrdiff_t count = std::ptrdiff_t{length} * Layout::kStride;
-  std::ptrdiff_t index = 0;
-  if constexpr (Layout::kChannels == Layout::kStride) {
-    // A loop of fixed length is one that the compiler vectorises.
-    constexpr int kChunk = 16;
-    for (; index + kChunk <= count; index += kChunk) {
-#pragma GCC ivdep
-      for (int k = 0; k < kChunk; ++k) visit(index + k);
-    }
-    for (; index < count; ++index) visit(index);
-  } else {
-    for (; index < count; index += Layout::kStride) {
-      for (int c = 0; c < Layout::kChannels; ++c) visit(index + c);
-    }
-  }
-}
-
 inline float Weighted(double value, double weight) { return static_cast<float>(value * weight); }
 
 template <class Layout, class Entry>
 void ClearRow(Entry* sums, int length) {
-  ForEachEntry<Layout>(length, [=](std::ptrdiff_t i) { sums[i] = 0; });
+  ForEachChannel<Layout>(length, [=](std::ptrdiff_t i) { sums[i] = 0; });
 }
 
 template <class Layout, class T>
 void AddRow(const T* row, int length, float* sums) {
-  ForEachEntry<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += row[i]; });
+  ForEachChannel<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += row[i]; });
 }
 
 // The sums wrap modulo 2^32.
 template <class Layout, class T>
 void AddRow(const T* row, int length, std::int32_t* sums) {
-  ForEachEntry<Layout>(
+  ForEachChannel<Layout>(
       length, [=](std::ptrdiff_t i) { sums[i] = static_cast<std::uint32_t>(sums[i]) + row[i]; });
 }
 
 template <class Layout, class T>
 void AddWeightedRow(const T* row, int length, double weight, float* sums) {
-  ForEachEntry<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += Weighted(row[i], weight); });
+  ForEachChannel<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += Weighted(row[i], weight); });
 }
 
 // Copies of a row are added one after another, as any other rows are, unless there are so many that
@@ -73,7 +53,7 @@ void AddCopies(const T* row, int length, int copies, float* sums) {
 
 template <class Layout, class T>
 void AddCopies(const T* row, int length, int copies, std::int32_t* sums) {
-  ForEachEntry<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += row[i] * copies; });
+  ForEachChannel<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += row[i] * copies; });
 }
 
 // Sets each entry to the sum down its column of `rowCount` rows, added from the top.
@@ -95,8 +75,9 @@ void SumRows(const T* src, int srcStep, int srcLength, int rowCount, BlockEntry<
     SumColumns<T, Layout>(src, srcStep, grouped, rowCount, accumulator);
     for (int x = grouped; x < srcLength; ++x) {
       double sum = 0;
-      for (std::ptrdiff_t row = 0; row < rowCount; ++row)
+      for (std::ptrdiff_t row = 0; row < rowCount; ++row) {
         sum += AdvanceBytes(src, row * srcStep)[x];
+      }
       accumulator[x] = static_cast<float>(sum);
     }
   } else {
@@ -138,7 +119,7 @@ T MeanOf(double sum, double areaScale) {
 
 template <class Layout, class Entry, class T>
 void StoreMeans(const Entry* sums, int length, double areaScale, T* dst) {
-  ForEachEntry<Layout>(length, [=](std::ptrdiff_t i) { dst[i] = MeanOf<T>(sums[i], areaScale); });
+  ForEachChannel<Layout>(length, [=](std::ptrdiff_t i) { dst[i] = MeanOf<T>(sums[i], areaScale); });
 }
 
 }  // namespace pix::super

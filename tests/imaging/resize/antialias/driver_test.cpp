@@ -146,6 +146,30 @@ TEST(AntialiasDriver, EveryTypeLayoutAndBuildMatchesADirectSum) {
   }
 }
 
+// At factor 1 the linear filter averages neighbours, so stripes of 2 and 3 give ties throughout.
+template <class T>
+void ExpectTiesRoundedByBuild() {
+  constexpr Geometry kStripes{.src = {8, 6}, .dst = {8, 6}, .dstRoi = {0, 0, 7, 6}};
+  for (const PixBuild build : test::kBuilds) {
+    for (const test::Format& format : {test::kC1, test::kC3, test::kAC4, test::kC4}) {
+      test::Resize<T> resize(kStripes, format, InterpLinear | InterpFlagAntialias);
+      resize.src[0].Paint(kStripes.srcRoi, format.channels,
+                          [](int x, int, int) { return 2 + x % 2; });
+      ASSERT_EQ(resize.RunWith(0, [&](const ResizeRequest& r) { return RunDriver(build, r); }),
+                PixStatusOk);
+      const int rounded = build == PixBuildSse2 ? 3 : 2;
+      EXPECT_TRUE(resize.Matches(0, [=](const auto&, int, int, int) { return rounded; }))
+          << "type " << kDataTypeOf<T> << ", build " << build;
+    }
+  }
+}
+
+TEST(AntialiasDriver, TiesRoundUpInTheSse2BuildAndToEvenInTheOthers) {
+  ExpectTiesRoundedByBuild<std::uint8_t>();
+  ExpectTiesRoundedByBuild<std::uint16_t>();
+  ExpectTiesRoundedByBuild<std::int16_t>();
+}
+
 test::Resize<std::uint8_t> BgraResize(const Geometry& geometry, int mode) {
   return {geometry, test::kC4, mode | InterpFlagAntialias};
 }
@@ -159,8 +183,7 @@ TEST(AntialiasEntry, MatchesADirectSumWithTheReportedBuffer) {
 }
 
 TEST(AntialiasEntry, NeverRefusesToFitOneWholeImageToAnother) {
-  // The reciprocal of 1 / 49 lies just above 49, which costs two more taps than the size allows
-  // for.
+  // The reciprocal of 1 / 49 lies just above 49, which costs two taps more than 49 would.
   constexpr PixSize kSizes[] = {{1, 1}, {49, 1}, {1, 49}, {2, 98}, {98, 2}, {6, 6}, {49, 7}};
   for (const int mode : {InterpLinear, InterpCatmullRom, InterpLanczos3}) {
     for (const PixSize src : kSizes) {

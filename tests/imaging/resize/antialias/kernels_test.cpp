@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "support/resize.h"
 #include "support/test_image.h"
 
 namespace pix::antialias {
@@ -60,21 +61,54 @@ TEST(AntialiasStores, RoundWithABiasInTheSse2BuildAndToEvenInTheOthers) {
                                 {-32768.5f, -32768, -32768}});
 }
 
-TEST(AntialiasPasses, ThreeChannelPassesFollowThePixelStride) {
-  using Pixels = std::array<std::uint8_t, 8>;
-  const std::uint8_t src[16] = {1, 2, 3, 4, 5, 6, 7, 8};
-  const float firstTapOnly[] = {1, 0, 0, 1, 0, 0};
-  for (const auto& [stride, expected] :
-       {std::pair{3, Pixels{1, 2, 3, 4, 5, 6, 0, 0}}, {4, Pixels{1, 2, 3, 0, 5, 6, 7, 0}}}) {
-    const std::int32_t indices[] = {0, 0, 0, stride, 0, 0};
-    float rows[3 * 8] = {};
-    Pixels blended{}, stored{};
-    ResizeAntialiasRowPass_8u_C3_Avx(src, rows, 3, 2, indices, firstTapOnly, stride);
-    ResizeAntialiasColumnPass_8u_C3_Avx(rows, blended.data(), 3, 2, indices, firstTapOnly, stride);
-    ResizeAntialiasStoreRow_8u_C3(rows, stored.data(), 2, stride);
-    EXPECT_EQ(blended, expected);
-    EXPECT_EQ(stored, expected);
-  }
+// Carries two pixels through a row pass, and on through a column pass and through a store.
+template <class T, class... Stride>
+void ExpectPixelsCarried(const test::Format& format, auto& rowPass, auto& columnPass, auto& store,
+                         Stride... stride) {
+  const test::Image<T> src({4, 1}, format.pixelStride);
+  const test::Image<T> before({3, 1}, format.pixelStride, {}, 2);
+  const RealFor<T> firstTapOnly[] = {1, 0, 0, 1, 0, 0};
+  const std::int32_t indices[] = {0, 0, 0, format.pixelStride, 0, 0};
+  std::vector<RealFor<T>> rows(3 * 2 * format.pixelStride);
+  test::Image<T> blended = before, stored = before;
+  rowPass(src.Origin(), rows.data(), 3, 2, indices, firstTapOnly, stride...);
+  columnPass(rows.data(), blended.Origin(), 3, 2, indices, firstTapOnly, stride...);
+  store(rows.data(), stored.Origin(), 2, stride...);
+  const auto source = [&](int x, int y, int channel) { return src.At(x, y, channel); };
+  EXPECT_TRUE(MatchesModel(blended, before, {0, 0, 2, 1}, format.channels, 0, source))
+      << format.name;
+  EXPECT_EQ(stored.Elements(), blended.Elements()) << format.name;
+}
+
+#define EXPECT_PIXELS_CARRIED(T, name, format, ...)                                        \
+  ExpectPixelsCarried<T>(format, ResizeAntialiasRowPass_##name##_Avx,                      \
+                         ResizeAntialiasColumnPass_##name##_Avx,                           \
+                         ResizeAntialiasStoreRow_##name##_Avx __VA_OPT__(, ) __VA_ARGS__); \
+  ExpectPixelsCarried<T>(format, ResizeAntialiasRowPass_##name##_Ssse3,                    \
+                         ResizeAntialiasColumnPass_##name##_Ssse3,                         \
+                         ResizeAntialiasStoreRow_##name __VA_OPT__(, ) __VA_ARGS__)
+
+TEST(AntialiasPasses, EachFollowsTheLayoutOfItsName) {
+  EXPECT_PIXELS_CARRIED(std::uint8_t, 8u_C1, test::kC1);
+  EXPECT_PIXELS_CARRIED(std::uint8_t, 8u_C3, test::kC3, 3);
+  EXPECT_PIXELS_CARRIED(std::uint8_t, 8u_C3, test::kAC4, 4);
+  EXPECT_PIXELS_CARRIED(std::uint8_t, 8u_C4, test::kC4);
+  EXPECT_PIXELS_CARRIED(std::uint16_t, 16u_C1, test::kC1);
+  EXPECT_PIXELS_CARRIED(std::uint16_t, 16u_C3, test::kC3, 3);
+  EXPECT_PIXELS_CARRIED(std::uint16_t, 16u_C3, test::kAC4, 4);
+  EXPECT_PIXELS_CARRIED(std::uint16_t, 16u_C4, test::kC4);
+  EXPECT_PIXELS_CARRIED(std::int16_t, 16s_C1, test::kC1);
+  EXPECT_PIXELS_CARRIED(std::int16_t, 16s_C3, test::kC3, 3);
+  EXPECT_PIXELS_CARRIED(std::int16_t, 16s_C3, test::kAC4, 4);
+  EXPECT_PIXELS_CARRIED(std::int16_t, 16s_C4, test::kC4);
+  EXPECT_PIXELS_CARRIED(float, 32f_C1, test::kC1);
+  EXPECT_PIXELS_CARRIED(float, 32f_C3, test::kC3, 3);
+  EXPECT_PIXELS_CARRIED(float, 32f_C3, test::kAC4, 4);
+  EXPECT_PIXELS_CARRIED(float, 32f_C4, test::kC4);
+  EXPECT_PIXELS_CARRIED(double, 64f_C1, test::kC1);
+  EXPECT_PIXELS_CARRIED(double, 64f_C3, test::kC3, 3);
+  EXPECT_PIXELS_CARRIED(double, 64f_C3, test::kAC4, 4);
+  EXPECT_PIXELS_CARRIED(double, 64f_C4, test::kC4);
 }
 
 TEST(AntialiasKernels, RowsAreBlendedWithEachBuildsPrecision) {
@@ -186,6 +220,7 @@ TEST(AntialiasKernels, BorderColumnsAreSummedInEachBuildsGrouping) {
        "((0 1 5) (3 7)) ((2 6) (4 8)) 9 10"},
       {SumBy<float, 1, ResizeAntialiasKernel_32f_C1_Sse41>, Border(3), 19,
        "((0 1 5 9 13) (3 7 11 15)) ((2 6 10 14) (4 8 12 16)) 17 18"},
+      {SumBy<float, 1, ResizeAntialiasKernel_32f_C1_Sse41>, Border(0), 9, "0 1 2 3 4 5 6 7 8"},
       {SumBy<float, 1, ResizeAntialiasKernel_32f_C1_Avx>, Border(0), 9,
        "((0 4) (2 6)) ((1 5) (3 7)) 8"},
       {SumBy<float, 3, ResizeAntialiasKernel_32f_C3_Sse41>, Border(0), 7, kInOrder7},
@@ -194,10 +229,13 @@ TEST(AntialiasKernels, BorderColumnsAreSummedInEachBuildsGrouping) {
        "((0 1 5) (3 7)) ((2 6) (4 8)) 9 10 11 12"},
       {SumBy<double, 1, ResizeAntialiasKernel_64f_C1_Avx>, Border(0), 17,
        "(((0 8) (4 12)) ((2 10) (6 14))) (((1 9) (5 13)) ((3 11) (7 15))) 16"},
+      {SumBy<double, 1, ResizeAntialiasKernel_64f_C1_Avx>, Border(0), 9, "0 1 2 3 4 5 6 7 8"},
+      {SumBy<double, 3, ResizeAntialiasKernel_64f_C3_Sse41>, Border(1), 7, "(0 1 3 5) (2 4 6)"},
       {SumBy<double, 3, ResizeAntialiasKernel_64f_C3>, Inside(0, 1), 7, kAlternating7},
       {SumBy<double, 3, ResizeAntialiasKernel_64f_C3_Avx>, Border(1), 7, "(0 1 2 3 5) (4 6)"},
       {SumBy<double, 4, ResizeAntialiasKernel_64f_C4>, Inside(0, 1), 7, kInOrder7},
       {SumBy<double, 4, ResizeAntialiasKernel_64f_C4_Sse41>, Border(1), 7, "(0 1 3 5) (2 4 6)"},
+      {SumBy<double, 4, ResizeAntialiasKernel_64f_C4_Avx>, Border(1), 7, "(0 1 2 3 5) (4 6)"},
   });
 }
 
@@ -270,7 +308,7 @@ TEST(AntialiasKernels, TheVectorKernelEqualsThePortableOne) {
       return std::tuple(dst.Elements(), intermediate, accumulator);
     };
     EXPECT_TRUE(resultOf(RunPlain8uC4WithSse2) ==
-                resultOf(RunPortable<std::uint8_t, C4, kIntegerC3C4<PixBuildSse2>>));
+                resultOf(RunPortable<std::uint8_t, C4, MathIntegerC3C4<PixBuildSse2>>));
   }
 }
 

@@ -221,13 +221,39 @@ TEST(SuperRows, AFloatPlaneSumsItsLastColumnsInDoublePrecision) {
   EXPECT_EQ(sums[16], kLarge + 2);
 }
 
-TEST(SuperRows, ThreeChannelHelpersLeaveAFourthEntryAlone) {
-  const std::int16_t src[] = {1, 2, 3, 4, 5, 6, 7, 8, -10, -20, -30, -40, 50, 60, 70, 80};
-  std::vector<std::int32_t> sums(24, 9);
-  ResizeSuperSumRows_16s_C3(src, 16, 2, 2, sums.data(), 4);
-  ResizeSuperPadRow_C3(sums.data(), 2, 3, 1, 4);
-  EXPECT_THAT(sums, ElementsAre(-9, -18, -27, 9, -9, -18, -27, 9, -9, -18, -27, 9, -9, -18, -27, 9,
-                                55, 66, 77, 9, 55, 66, 77, 9));
+// Sums two rows of five pixels, and pads the sums by two pixels on the left and one on the right.
+template <class T, class... Stride>
+void ExpectPaddedSums(const test::Format& format, auto& sumRows, auto& padRow, Stride... stride) {
+  using Entry = super::BlockEntry<T>;
+  const Image<T> src({5, 2}, format.pixelStride, {.padding = 1});
+  const Image<Entry> before({9, 1}, format.pixelStride);
+  Image<Entry> sums = before;
+  sumRows(src.Origin(), src.ByteStep(), 5, 2, sums.Origin(), stride...);
+  padRow(sums.Origin(), 5, 2, 1, stride...);
+  EXPECT_TRUE(MatchesModel(
+      sums, before, {0, 0, 8, 1}, format.channels, 0,
+      [&](int x, int, int c) { return ClampedAt(src, x - 2, 0, c) + ClampedAt(src, x - 2, 1, c); }))
+      << format.name << ", type " << kDataTypeOf<T>;
+}
+
+template <class T>
+void ExpectPaddedSumsInEveryLayout(auto& sumC1, auto& sumC3, auto& sumC4) {
+  ExpectPaddedSums<T>(test::kC1, sumC1, ResizeSuperPadRow_C1);
+  ExpectPaddedSums<T>(test::kC3, sumC3, ResizeSuperPadRow_C3, 3);
+  ExpectPaddedSums<T>(test::kAC4, sumC3, ResizeSuperPadRow_C3, 4);
+  ExpectPaddedSums<T>(test::kC4, sumC4, ResizeSuperPadRow_C4);
+}
+
+TEST(SuperRows, HelpersSumAndPadTheChannelsOfTheirLayoutAndNothingElse) {
+  ExpectPaddedSumsInEveryLayout<std::uint8_t>(ResizeSuperSumRows_8u_C1, ResizeSuperSumRows_8u_C3,
+                                              ResizeSuperSumRows_8u_C4);
+  ExpectPaddedSumsInEveryLayout<std::uint16_t>(ResizeSuperSumRows_16u_C1, ResizeSuperSumRows_16u_C3,
+                                               ResizeSuperSumRows_16u_C4);
+  ExpectPaddedSumsInEveryLayout<std::int16_t>(ResizeSuperSumRows_16s_C1, ResizeSuperSumRows_16s_C3,
+                                              ResizeSuperSumRows_16s_C4);
+  ExpectPaddedSumsInEveryLayout<float>(ResizeSuperSumRows_32f_C1, ResizeSuperSumRows_32f_C3,
+                                       ResizeSuperSumRows_32f_C4);
+  ExpectPaddedSums<std::int16_t>(test::kC4, ResizeSuperSumRows_16s_C4, ResizeSuperPadRow_16s_C4);
 }
 
 }  // namespace
