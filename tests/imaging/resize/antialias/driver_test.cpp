@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "imaging/resize/entry.h"
 #include "support/resize.h"
 
 namespace pix {
@@ -170,6 +171,24 @@ TEST(AntialiasDriver, TiesRoundUpInTheSse2BuildAndToEvenInTheOthers) {
   ExpectTiesRoundedByBuild<std::int16_t>();
 }
 
+// Unused table entries name pixel 0 and weigh 0, which does not mask a NaN.
+TEST(AntialiasDriver, OnlyTheSse2BuildReadsTheInteriorThroughTheTables) {
+  for (const PixBuild build : test::kBuilds) {
+    test::Resize<float> resize({{8, 8}, {8, 8}}, test::kC1, InterpLinear | InterpFlagAntialias);
+    resize.src[0].At(0, 4) = resize.src[0].At(4, 0) = NAN;
+    ASSERT_EQ(resize.RunWith(0, [&](const ResizeRequest& r) { return RunDriver(build, r); }),
+              PixStatusOk);
+    EXPECT_EQ(std::isnan(resize.dst[0].At(4, 4)), build == PixBuildSse2) << build;
+    EXPECT_TRUE(std::isnan(resize.dst[0].At(7, 4)) && std::isnan(resize.dst[0].At(4, 7))) << build;
+  }
+}
+
+TEST(AntialiasDriver, RefusesTablesThatNoBufferCouldHold) {
+  auto resize =
+      test::Resize<float>({{1, 1}, {1, 1}, 0.5, 0.5, {}, 1e-9, 1e-9}, test::kC1, InterpLinear);
+  EXPECT_EQ(resize.RunWith(0, ResizeAntialiased<PixBuildSse2>), PixStatusBadFactor);
+}
+
 test::Resize<std::uint8_t> BgraResize(const Geometry& geometry, int mode) {
   return {geometry, test::kC4, mode | InterpFlagAntialias};
 }
@@ -179,6 +198,18 @@ TEST(AntialiasEntry, MatchesADirectSumWithTheReportedBuffer) {
     auto resize = BgraResize(geometry, mode);
     ASSERT_EQ(resize.RunEntry(), PixStatusOk);
     EXPECT_TRUE(Model(geometry, mode).Matches(resize));
+  }
+}
+
+TEST(AntialiasEntry, EachBuildRunsItsOwnDriver) {
+  constexpr std::array kEntries{PixResize8uC4_Sse2, PixResize8uC4_Ssse3, PixResize8uC4_Sse41,
+                                PixResize8uC4_Avx};
+  for (const PixBuild build : test::kBuilds) {
+    auto resize = BgraResize({{2, 1}, {2, 1}}, InterpLinear);
+    resize.src[0].At(0, 0) = 2;
+    resize.src[0].At(1, 0) = 3;
+    ASSERT_EQ(resize.RunEntry(kEntries[build]), PixStatusOk);
+    EXPECT_EQ(resize.dst[0].At(0, 0), build == PixBuildSse2 ? 3 : 2) << build;
   }
 }
 

@@ -119,6 +119,16 @@ TYPED_TEST(SuperFractional, EachBuildAddsInItsOwnOrder) {
   }
 }
 
+TEST(SuperFootprints, OnlyTheFirstIsCountedWithoutTheTolerance) {
+  constexpr double kRatio = 2.99999999;
+  const super::Footprint first = super::FirstFootprint(0, kRatio);
+  EXPECT_EQ(first.wholeCount, 2);
+  EXPECT_TRUE(first.HasTail());
+  const super::Footprint second = super::NextFootprint(first, kRatio);
+  EXPECT_EQ(std::pair(second.firstWhole, second.wholeCount), std::pair(3, 3));
+  EXPECT_FALSE(second.HasLead() || second.HasTail());
+}
+
 TEST(SuperIntegral, EachBuildAddsFloatsInItsOwnOrder) {
   constexpr int kWidth = 8;
   for (int channels : {1, 3, 4}) {
@@ -206,6 +216,12 @@ TEST(SuperBlockReducers, GiveTheBlockMeanInTheirOwnOrder) {
         };
         EXPECT_TRUE(MatchesModel(dst, before, kMeans, 1, 0, mean))
             << columns << "x" << rows << ", build " << build;
+
+        for (int y = 0; y < kMeans.height; ++y) {
+          const Image<float> viaDriver = ShrinkToRow(src, kMeans.width, build, 0, y * rows, columns,
+                                                     rows, 1.0 / (columns * rows));
+          for (int x = 0; x < kMeans.width; ++x) ASSERT_EQ(viaDriver.At(x, 0), dst.At(x, y));
+        }
       }
     }
   }
@@ -219,6 +235,8 @@ TEST(SuperRows, AFloatPlaneSumsItsLastColumnsInDoublePrecision) {
   ResizeSuperSumRows_32f_C1(src.Origin(), src.ByteStep(), 17, 3, sums);
   EXPECT_EQ(sums[15], kLarge);
   EXPECT_EQ(sums[16], kLarge + 2);
+  EXPECT_THAT(ShrinkToRow(src, 17, PixBuildSse2, 0, 0, 1, 3, 1).Elements(),
+              testing::ElementsAreArray(sums));
 }
 
 // Sums two rows of five pixels, and pads the sums by two pixels on the left and one on the right.
