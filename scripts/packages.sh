@@ -7,7 +7,7 @@ packages=(
   # running Windows programs
   wine wine64 fonts-wine fonts-liberation xvfb xauth libgl1 libgl1-mesa-dri libglx-mesa0
   # tests, and the peers of the benchmarks
-  googletest ffmpeg libbenchmark-dev libpixman-1-dev libyuv-dev libswscale-dev
+  googletest python3 ffmpeg libbenchmark-dev libpixman-1-dev libyuv-dev libswscale-dev
 )
 
 missing_packages() {
