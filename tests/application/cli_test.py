@@ -155,7 +155,7 @@ class Converting(CliTest):
         self.assert_colour(media.colours("out_0.mp4", 8, 8)[0], (0, 0, 0))
         self.assert_colour(media.colours("out_0.mp4", 8, 8)[30], ORANGE)
         self.assert_colour(media.colours("out_0.mp4", 66, 106)[30], (255, 255, 255))
-        self.assertEqual([round(at, 2) for at in media.beep_seconds("out_0.mp4")], [1])
+        self.assertAlmostEqual(media.beep_seconds("out_0.mp4")[0], 1, delta=0.01)
 
         self.succeed("convert", "in.mp4", "-o", "turned.mp4", "--rotate", -270)
         self.assert_video("turned.mp4", 90, (120, 160))

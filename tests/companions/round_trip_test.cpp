@@ -6,6 +6,7 @@
 #include "hosts/decoder_session.h"
 #include "hosts/encoder_host.h"
 #include "hosts/probe.h"
+#include "platform/log.h"
 #include "platform/text.h"
 #include "support/process.h"
 #include "support/workbench.h"
@@ -26,6 +27,7 @@ std::int16_t LevelOf(int frame) { return static_cast<std::int16_t>(1 + frame); }
 class RealHosts : public testing::Test {
  protected:
   RealHosts() {
+    LogOpen();
     EXPECT_TRUE(StoreText(params.format, L"mov") && StoreText(params.audio_codec, L"pcm_s16le"));
   }
 

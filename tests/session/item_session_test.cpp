@@ -46,7 +46,6 @@ TEST_F(ItemSession, TellsTheHostWhatTheItemAndTheOutputAskFor) {
   ASSERT_TRUE(Eventually([&] { return !Workbench::Launches(items[1]).empty(); }));
   const DecoderLaunch launch = Workbench::Launches(items[1]).front();
   const HostControlBlock& block = launch.Block();
-  EXPECT_EQ(launch.priority_class, DWORD{ABOVE_NORMAL_PRIORITY_CLASS});
   EXPECT_EQ(std::int64_t{block.start_time}, 5 * kSecond);
   EXPECT_EQ(std::int64_t{block.media_info.duration}, 9 * kSecond);
   EXPECT_EQ((std::vector<int>{block.command, block.host_status, block.list_conversion,

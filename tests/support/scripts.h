@@ -82,7 +82,6 @@ inline MediaInfo Describe(const ClipScript& clip) {
 // One start of the decoder host, with the control block as it found it.
 struct DecoderLaunch {
   DWORD process_id;
-  DWORD priority_class;
   alignas(8) std::uint8_t block_bytes[sizeof(morvane::HostControlBlock)];
 
   const morvane::HostControlBlock& Block() const {

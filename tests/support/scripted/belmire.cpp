@@ -123,7 +123,7 @@ class Player {
 };
 
 void ReportLaunch(const HostControlBlock& block) {
-  DecoderLaunch launch{GetCurrentProcessId(), GetPriorityClass(GetCurrentProcess()), {}};
+  DecoderLaunch launch{GetCurrentProcessId(), {}};
   std::memcpy(launch.block_bytes, &block, sizeof block);
   WriteRecords<DecoderLaunch>(Beside(MediaPath(block), kLaunchesSuffix), {&launch, 1},
                               std::ios::app);
