@@ -20,7 +20,9 @@ Track::Track(const std::wstring& path, int streamIndex, std::int64_t from) {
   }
   if (moved) Open(path, streamIndex);
   first_ = Decode();
-  if (!first_ && !readFailure_) throw MediaError("none of a stream can be decoded");
+  if (!first_ && !readFailure_) {
+    throw MediaError(std::string("cannot decode its stream of ") + decoder_->codec->name);
+  }
 }
 
 void Track::Open(const std::wstring& path, int streamIndex) {

@@ -21,6 +21,9 @@ OutputFile::OutputFile(std::wstring_view path, std::wstring_view format) {
 UniqueCodec OutputFile::NewEncoder(AVMediaType type, std::wstring_view name) const {
   const AVOutputFormat& container = *format_->oformat;
   const AVCodecID usual = av_guess_codec(&container, nullptr, format_->url, nullptr, type);
+  if (name.empty() && usual == AV_CODEC_ID_NONE) {
+    throw MediaError(std::string("its format holds no ") + av_get_media_type_string(type));
+  }
   const std::string wanted = name.empty() ? avcodec_get_name(usual) : WideToUtf8(name);
 
   // The name is an encoder's ("libx264") or a codec's ("h264").
