@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <tuple>
 #include <type_traits>
@@ -310,6 +312,21 @@ TEST(KernelTables, EverySlotMatchesASeparableModel) {
     SCOPED_TRACE(testing::Message() << "table " << index++);
     checker.Check(*table);
   }
+}
+
+// The model's tolerance would let one table's kernel stand in for another's.
+TEST(KernelTables, SlotsWithArithmeticOfTheirOwnDoNotHoldTheSse2Kernel) {
+  using Slots = std::array<std::uintptr_t, 65>;
+  const auto expectOwn = [](const KernelTable& table, std::initializer_list<int> slots) {
+    for (int slot : slots) {
+      EXPECT_NE(std::bit_cast<Slots>(table)[slot], std::bit_cast<Slots>(ResizeKernelTable)[slot])
+          << "slot " << slot;
+    }
+  };
+  expectOwn(ResizeKernelTable_Ssse3, {47});
+  expectOwn(ResizeKernelTable_Sse41, {24, 28, 47});
+  expectOwn(ResizeKernelTable_Avx, {24, 25, 28, 29, 41, 47, 51, 54, 57, 61, 63, 64});
+  expectOwn(ResizeKernelTable_X87, {12, 13, 14, 17, 21, 24, 25, 26, 28, 29, 30, 31, 32});
 }
 
 }  // namespace

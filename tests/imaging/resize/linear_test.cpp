@@ -8,7 +8,7 @@
 #include "imaging/resize/entry.h"
 #include "imaging/resize/linear/border.h"
 #include "imaging/resize/linear/kernels.h"
-#include "support/column_pass.h"
+#include "support/pass_values.h"
 #include "support/resize.h"
 
 namespace {

@@ -9,15 +9,22 @@
 namespace pix {
 
 // Blends each pair of neighbouring source pixels into one packed pixel of a row buffer.
+template <int Channels, class Blend>
+inline void BlendNeighbours(const typename Blend::In* row, int count, int pixelStride,
+                            const std::int32_t* offsets, const typename Blend::Weight* weights,
+                            typename Blend::Out* out) {
+  for (int x = 0; x < count; ++x) {
+    const auto* left = row + offsets[x];
+    for (int c = 0; c < Channels; ++c) {
+      *out++ = Blend::Of(left[c], left[pixelStride + c], weights[x]);
+    }
+  }
+}
+
 template <class Layout, class Blend>
 void LinearRowPass(const typename Blend::In* row, int count, const std::int32_t* offsets,
                    const typename Blend::Weight* weights, typename Blend::Out* out) {
-  for (int x = 0; x < count; ++x) {
-    const auto* left = row + offsets[x];
-    for (int c = 0; c < Layout::kChannels; ++c) {
-      *out++ = Blend::Of(left[c], left[Layout::kStride + c], weights[x]);
-    }
-  }
+  BlendNeighbours<Layout::kChannels, Blend>(row, count, Layout::kStride, offsets, weights, out);
 }
 
 template <class Blend>

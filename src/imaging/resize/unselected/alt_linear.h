@@ -10,8 +10,11 @@
 
 namespace pix {
 
-template <class T>
-using FixedPointPasses = LinearPasses<FixedPointBlend<T, T, Q14Pair>, FixedPointBlend<T, T, int>>;
+template <class T, class RowBlend = FixedPointBlend<T, T, Q14Pair>>
+struct FixedPointPasses : LinearPasses<RowBlend, FixedPointBlend<T, T, int>> {
+  // Takes any pixel stride, not only 3 and 4.
+  static constexpr auto& kRowC3 = BlendNeighbours<3, RowBlend>;
+};
 
 using AltLinearPasses8u = LinearPasses8u;
 using AltLinearPasses16u = FixedPointPasses<std::uint16_t>;

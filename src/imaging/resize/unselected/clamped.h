@@ -13,7 +13,7 @@
 
 namespace pix {
 
-// What may be read around the source. The margins are 0, 1, or anything else for 2.
+// What may be read of the source. The two margins count as ReadableMargin says.
 struct ReadableSource {
   int leftColumns;  // before column 0
   int topRows;      // above the origin of the block's first row

@@ -15,13 +15,14 @@ namespace pix {
 struct LagrangeForms {
   using RowC1 = NewtonForm<WeightsScalingFraction, FourWideRowValue>;
   using RowC1Tail = NewtonForm<WeightsByDivision<float>, ScalarRowValue<float>>;
-  using RowC3C4 = RowC1;
+  using RowC3C4 = NewtonForm<WeightsScalingFraction, FourWideRowValue>;
   using Column = NewtonForm<WeightsScalingFraction, FourWideColumnValue, BiasInFloat>;
   using ColumnTail = NewtonForm<WeightsByDivision<float>, ScalarColumnValue>;
   using ColumnAC4 = Column;
   using ColumnAC4Tail = ColumnTail;
 };
 
+// Floats have a one-channel row form of their own, and no groups in an AC4 column pass.
 struct LagrangeForms32f : LagrangeForms {
   using RowC1 = NewtonForm<WeightsScalingC2, FourWideRowValue>;
   using ColumnAC4 = NewtonForm<WeightsByDivision<float>, ScalarColumnValueAC4>;

@@ -1,6 +1,7 @@
 // The cubic through four samples, in Newton's forward-difference form:
 //   x0 + c1 * d1 + c2 * d2 + c3 * d3
-// The passes differ in how they group it, and the grouping is part of the result.
+// where d1 to d3 are the first to third differences of the samples, and c1 to c3 depend only on the
+// fraction past x1. The passes differ in how they group it, and the grouping is part of the result.
 #pragma once
 
 #include "imaging/core/rounding.h"
@@ -23,6 +24,7 @@ struct WeightsByDivision {
 // One step below the float that is nearest to a third.
 inline constexpr float kAlmostThird = 0.3333333f;
 
+// These two multiply by that in place of dividing, and differ in which factor of c3 takes it.
 struct WeightsScalingFraction : WeightsByDivision<float> {
   explicit WeightsScalingFraction(float t) : WeightsByDivision(t) {
     c3 = ((t - 1) * kAlmostThird) * c2;

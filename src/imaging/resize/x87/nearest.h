@@ -1,26 +1,18 @@
 // The nearest-neighbour kernels of the x87 table.
 #pragma once
 
-#include <cstdint>
-#include <cstring>
-
 #include "imaging/core/builds.h"
 #include "imaging/resize/nearest/kernels.h"
 
 namespace pix {
 
-// A double that passes through an x87 register keeps its bits, except that a signalling NaN turns
-// quiet.
+// A double that passes through extended precision keeps its bits, except that a signalling NaN
+// turns quiet and raises the invalid-operation flag.
 struct QuietingCopy {
   static void Elements(const double* src, double* dst, int count) {
-    constexpr std::uint64_t kSign = 1ULL << 63;
-    constexpr std::uint64_t kInfinity = 0x7FFULL << 52;
-    constexpr std::uint64_t kQuiet = 1ULL << 51;
     for (int i = 0; i < count; ++i) {
-      std::uint64_t bits;
-      std::memcpy(&bits, src + i, sizeof bits);
-      if ((bits & ~kSign) > kInfinity) bits |= kQuiet;
-      std::memcpy(dst + i, &bits, sizeof bits);
+      const volatile long double extended = src[i];  // Or the compiler would skip the detour.
+      dst[i] = static_cast<double>(extended);
     }
   }
 };

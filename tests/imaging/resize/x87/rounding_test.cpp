@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cfenv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -10,14 +12,14 @@
 #include "imaging/resize/x87/kernel_table.h"
 #include "imaging/resize/x87/lagrange.h"
 #include "imaging/resize/x87/linear.h"
-#include "imaging/resize/x87/nearest.h"
 #include "imaging/resize/x87/six_tap.h"
-#include "support/column_pass.h"
+#include "support/pass_values.h"
 #include "support/test_image.h"
 
 namespace {
 
 using namespace pix;
+using test::Filtered;
 using test::Stored;
 
 constexpr ResizeCubicTaps kFourOnes = {1, 1, 1, 1};
@@ -62,6 +64,8 @@ TEST(X87Passes, OnlySignedColumnsAddTheirFirstTapLast) {
   EXPECT_EQ(Stored(ResizeCubicColumnPass_16u_X87, &kFourOnes, {5, 1e30f, -1e30f, 1}), 1);
   EXPECT_EQ(Stored(ResizeSixTapColumnPass_16s_AC4_X87, &kSixOnes, {5, 2, 1e30f, 0, -1e30f, 1}), 6);
   EXPECT_EQ(Stored(ResizeSixTapColumnPass_16u_X87, &kSixOnes, {5, 2, 1e30f, 0, -1e30f, 1}), 1);
+  EXPECT_EQ(Filtered(ResizeCubicRowPass_16s_C1_X87, 1, {1, 1e30f, 1e30f, 1}, {5, 1, -1, 1}), 1);
+  EXPECT_EQ(Filtered(ResizeCubicRowPass_16s_C4_X87, 1, {1, 1e30f, 1e30f, 1}, {5, 1, -1, 1}, 4), 1);
 }
 
 TEST(X87Passes, IntermediatesDoNotOverflow) {
@@ -85,21 +89,38 @@ TEST(X87Passes, IntermediatesKeepMoreThanAFloat) {
   for (float value : out) EXPECT_EQ(value, 1 + 0x1p-23f);
 }
 
-// Runs the library's own optimised instance, from which a vectoriser once dropped the rounding.
+// Resizes four plain rows to one pixel, as C4 or AC4. This runs the library's optimised column
+// passes, from which a vectoriser once dropped a rounding. Naming those passes in this file would
+// link its own copies in their place.
+float LagrangeDownRows(float fraction, const std::array<float, 4>& values, int channels) {
+  test::Image<float> src({4, 4}, 4);
+  src.Paint(src.Whole(), 4, [&](int, int y, int) { return values[y]; });
+  const std::int32_t rowOffset = src.Step(), columnOffset = 4;
+  float dst[4], rows[4][4];
+  ResizeKernelTable_X87.lagrangeC3C4.for32f(src.Origin(), dst, src.Step(), 4, 1, 1, &rowOffset,
+                                            &columnOffset, &fraction, &fraction, rows[0], rows[1],
+                                            rows[2], rows[3], 4, channels);
+  return dst[0];
+}
+
+// The outer samples cancel, and swallow the low bits of whatever is added between them.
+TEST(X87Lagrange, RowsColumnsAndAC4ColumnsEachKeepTheirOwnGrouping) {
+  constexpr std::array<float, 4> kWindow = {0x1p54f, 3, 5, -0x1p54f};
+  EXPECT_EQ(Filtered(ResizeLagrangeRowPass_32f_C4_X87, 1, 0.5f, kWindow, 4), 7.5f);
+  EXPECT_EQ(LagrangeDownRows(0.5f, kWindow, 4), 7);
+  EXPECT_EQ(LagrangeDownRows(0.5f, kWindow, 3), 8.5f);
+}
+
+TEST(X87Lagrange, OnlyOneChannelRowsRoundTheMiddleDifferenceToFloat) {
+  constexpr std::array<float, 4> kWindow = {0, 1, 0x1p-30f, 9};
+  EXPECT_EQ(Filtered(ResizeLagrangeRowPass_32f_C1_X87, 1, 0.5f, kWindow), 0x8p-34f);
+  EXPECT_EQ(Filtered(ResizeLagrangeRowPass_32f_C4_X87, 1, 0.5f, kWindow, 4), 0x9p-34f);
+}
+
 TEST(X87Lagrange, OnlyPackedFloatColumnsKeepTheirWeightsInDouble) {
-  test::Image<float> ramp({4, 4}, 4);
-  ramp.Paint(ramp.Whole(), 4, [](int, int y, int) { return y - 1; });
-  const std::int32_t rowOffset = ramp.Step(), columnOffset = 4;
-  const float fraction = 0x1p-30f;  // lost in 1 + t as a float
-  const auto resized = [&](int channels) {
-    float dst[4], rows[4][4];
-    ResizeKernelTable_X87.lagrangeC3C4.for32f(ramp.Origin(), dst, ramp.Step(), 4, 1, 1, &rowOffset,
-                                              &columnOffset, &fraction, &fraction, rows[0], rows[1],
-                                              rows[2], rows[3], 4, channels);
-    return dst[0];
-  };
-  EXPECT_EQ(resized(4), fraction);
-  EXPECT_EQ(resized(3), 0);
+  constexpr float kFraction = 0x1p-30f;  // lost in 1 + t as a float
+  EXPECT_EQ(LagrangeDownRows(kFraction, {-1, 0, 1, 2}, 4), kFraction);
+  EXPECT_EQ(LagrangeDownRows(kFraction, {-1, 0, 1, 2}, 3), 0);
 }
 
 // Copies one element by its bits, so that the test itself passes it through no register.
@@ -114,9 +135,14 @@ Bits CopiedBy(NearestKernel<T>* kernel, Bits bits) {
 }
 
 TEST(X87Nearest, QuietsSignallingDoublesAndChangesNothingElse) {
-  EXPECT_EQ(CopiedBy(ResizeNearest_64f_C1_X87, 0xFFF0000000000123), 0xFFF8000000000123);
-  EXPECT_EQ(CopiedBy(ResizeNearest_64f_C1_X87, 0xFFF0000000000000), 0xFFF0000000000000);
-  EXPECT_EQ(CopiedBy(ResizeNearest_32f_C1_X87, 0xFF800123), 0xFF800123);
+  const KernelTable& table = ResizeKernelTable_X87;
+  std::feclearexcept(FE_INVALID);
+  EXPECT_EQ(CopiedBy(table.nearestC1.for32f, 0xFF800123), 0xFF800123);
+  EXPECT_EQ(CopiedBy(table.nearest64fC1, 0xFFF0000000000000), 0xFFF0000000000000);
+  EXPECT_EQ(CopiedBy(table.nearest64fC1, 0x8000000000000001), 0x8000000000000001);
+  EXPECT_FALSE(std::fetestexcept(FE_INVALID));
+  EXPECT_EQ(CopiedBy(table.nearest64fC1, 0xFFF0000000000123), 0xFFF8000000000123);
+  EXPECT_TRUE(std::fetestexcept(FE_INVALID));
 }
 
 }  // namespace

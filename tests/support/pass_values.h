@@ -1,8 +1,9 @@
-// Feeds single values to a resize column pass, to see how it adds and rounds them.
+// Feeds single values to a resize pass, to see how it adds and rounds them.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -28,6 +29,21 @@ template <class T, class Weight, class Value, class... Rows>
 T Stored(void (*pass)(T*, int, Weight, const Value*, Rows...), std::type_identity_t<Weight> weight,
          const std::array<Value, 1 + sizeof...(Rows)>& values) {
   return StoredRow(pass, 1, weight, values)[0];
+}
+
+// The first value that a four-tap row pass gives when all `count` outputs have the same four
+// pixels.
+template <class T, class Weight, class Value>
+Value Filtered(void (*pass)(const T*, int, const std::int32_t*, const Weight*, Value*), int count,
+               std::type_identity_t<Weight> weight, const std::array<T, 4>& pixels,
+               int channels = 1) {
+  std::vector<T> row;
+  for (T pixel : pixels) row.insert(row.end(), channels, pixel);
+  const std::vector<std::int32_t> offsets(count, channels);
+  const std::vector<Weight> weights(count, weight);
+  std::vector<Value> out(count * channels);
+  pass(row.data(), count, offsets.data(), weights.data(), out.data());
+  return out[0];
 }
 
 }  // namespace test
