@@ -21,11 +21,12 @@ class Vandal {
               &item.aspect_mode, &item.color_adjust[0], &item.effect_id[1]});
     SpoilOne({&mark.x, &mark.y, &mark.width, &mark.height, &mark.font_size, &mark.font_style,
               &mark.opacity, &mark.rotate_angle});
-    for (const auto time :
-         {&MediaItem::start_time, &MediaItem::end_time, &MediaItem::audio_fade_in,
-          &MediaItem::audio_fade_out, &MediaItem::video_fade_in, &MediaItem::video_fade_out}) {
-      if (Below(6) == 0) item.*time = Time();
-    }
+    item.start_time = MaybeSpoiled(item.start_time);
+    item.end_time = MaybeSpoiled(item.end_time);
+    item.audio_fade_in = MaybeSpoiled(item.audio_fade_in);
+    item.audio_fade_out = MaybeSpoiled(item.audio_fade_out);
+    item.video_fade_in = MaybeSpoiled(item.video_fade_in);
+    item.video_fade_out = MaybeSpoiled(item.video_fade_out);
     MaybeUnterminate(item.path);
     MaybeUnterminate(mark.text);
     MaybeUnterminate(mark.font_name);
@@ -35,7 +36,7 @@ class Vandal {
     SpoilOne({&params.time_base_num, &params.time_base_den, &params.width, &params.height,
               &params.sample_rate, &params.channels, &params.bits_per_sample, &params.video_disable,
               &params.aspect_num, &params.qp});
-    if (Below(4) == 0) params.segment_length = Time();
+    params.segment_length = MaybeSpoiled(params.segment_length);
     MaybeUnterminate(params.output_path);
     MaybeUnterminate(params.audio_codec);
   }
@@ -52,9 +53,10 @@ class Vandal {
     *std::data(fields)[Below(fields.size())] = kValues[Below(std::size(kValues))];
   }
 
-  std::int64_t Time() {
+  // By value, because the records' times are not aligned.
+  std::int64_t MaybeSpoiled(std::int64_t time) {
     constexpr std::int64_t kValues[] = {-1, 1, kSecond, 1LL << 32, INT64_MAX, INT64_MIN};
-    return kValues[Below(std::size(kValues))];
+    return Below(6) == 0 ? kValues[Below(std::size(kValues))] : time;
   }
 
   template <class Char, std::size_t Size>
