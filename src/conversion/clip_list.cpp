@@ -13,13 +13,18 @@ namespace {
 
 // The current output frame, or null when the pipeline fails.
 const std::uint8_t* ProcessFrame(TimeLineConverter& converter, DecoderSession& session) {
-  Image& decoded = converter.decoding.decoded_frame;
+  const Image& decoded = converter.decoding.decoded_frame;
   // Nothing draws into the output frame of a list conversion, so it is still black.
   if (!decoded) return converter.display.output_frame.bytes();
 
-  DecoderSession_ReadFrame(session, decoded.bytes());
+  // The pipeline only reads, so it can work straight from the ring. That leaves the decoded frame
+  // black too, for when the ring has nothing.
+  ConstImageView source = decoded.view();
+  if (const std::uint8_t* pixels = DecoderSession_PeekFrame(session)) {
+    source.pixels = reinterpret_cast<const Pixel*>(pixels);
+  }
   const Image* frame = GeometricDoing(converter.timeline.CurrentItem(), converter,
-                                      converter.display.output_frame.size(), decoded.view());
+                                      converter.display.output_frame.size(), source);
   if (frame != nullptr) return frame->bytes();
   LogWrite(LogError, "Failed to GeometricDoing");
   return nullptr;

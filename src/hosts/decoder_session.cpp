@@ -86,13 +86,6 @@ void NoteResult(DecoderSession& session, WaitResult result) {
   if (result == WaitResult::PeerExited) session.failed = true;
 }
 
-const std::uint8_t* AwaitFrame(DecoderSession& session) {
-  if (!session.is_open) return nullptr;
-  NoteResult(session, session.video_ring->WaitForFrame(LimitsOf(session)));
-  // Asked afresh, because the last frame may have come just before the end flag.
-  return session.video_ring->Frame();
-}
-
 bool EitherRingEnded(const DecoderSession& session) {
   return (session.video_ring && session.video_ring->Ended()) ||
          (session.audio_ring && session.audio_ring->Ended());
@@ -115,11 +108,18 @@ int DecoderSession_Open(DecoderSession& session, const DecodeRequest& request) {
 void DecoderSession_ReadFrame(DecoderSession& session, std::uint8_t* buffer) {
   const std::optional<int> bytes = FrameBytes(session.request.width, session.request.height);
   if (buffer == nullptr || !bytes || session.request.video_disable || SeekPending(session)) return;
-  if (const std::uint8_t* frame = AwaitFrame(session)) {
+  if (const std::uint8_t* frame = DecoderSession_PeekFrame(session)) {
     PixCopy8u(frame, buffer, *bytes);
   } else {
     std::memset(buffer, 0, *bytes);
   }
+}
+
+const std::uint8_t* DecoderSession_PeekFrame(DecoderSession& session) {
+  if (!session.video_ring || SeekPending(session)) return nullptr;
+  NoteResult(session, session.video_ring->WaitForFrame(LimitsOf(session)));
+  // Asked afresh, because the last frame may have come just before the end flag.
+  return session.video_ring->Frame();
 }
 
 void DecoderSession_ReleaseFrame(DecoderSession& session) {

@@ -66,6 +66,9 @@ int DecoderSession_Open(DecoderSession& session, const DecodeRequest& request);
 // buffer alone when it is null, when video was not requested and while a seek is pending.
 void DecoderSession_ReadFrame(DecoderSession& session, std::uint8_t* buffer);
 
+// The same frame where it lies in the ring, until it is released. Null in place of black.
+const std::uint8_t* DecoderSession_PeekFrame(DecoderSession& session);
+
 void DecoderSession_ReleaseFrame(DecoderSession& session);
 
 void DecoderSession_ReadAudio(DecoderSession& session, std::uint8_t* buffer, int byteCount);
