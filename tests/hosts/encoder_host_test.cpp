@@ -117,10 +117,13 @@ TEST_F(Encoder, IsReadyThroughItsAudioRingAlone) {
 }
 
 TEST_F(Encoder, AFailedStartLeavesNoChild) {
-  const auto began = std::chrono::steady_clock::now();
-  EXPECT_EQ(Start({.fault = EncoderFault::ExitAtStart}), -1);
-  EXPECT_LT(std::chrono::steady_clock::now() - began, 6s) << "it sat out the readiness poll";
-  EXPECT_EQ(Start({.fault = EncoderFault::NeverReady}), -1);
+  const auto timeToFail = [this](EncoderFault fault) {
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(Start({.fault = fault}), -1);
+    return std::chrono::steady_clock::now() - began;
+  };
+  // An exit ends the readiness poll at once; otherwise that takes 6 s or more.
+  EXPECT_LT(timeToFail(EncoderFault::ExitAtStart) + 2s, timeToFail(EncoderFault::NeverReady));
   EXPECT_TRUE(Eventually([] { return ChildProcesses().empty(); }));
 
   params.height = 0;
