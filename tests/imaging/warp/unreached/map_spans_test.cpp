@@ -64,12 +64,12 @@ TEST(MapSpans, CheckedKernelsSkipWhatLiesOutsideOrIsNoNumber) {
 }
 
 TEST(MapSpans, NearestTiesGoToTheEvenPixel) {
-  const std::uint8_t src[] = {0, 1, 2, 3, 4};
+  const std::uint8_t src[] = {0, 1, 2, 3, 4, 5, 6, 7};
   const float xs[] = {2.5f, 3.5f, -0.5f};
   const float ys[3] = {};
-  std::array<std::uint8_t, 3> dst;
+  std::array<std::uint8_t, 8> dst{};
   WarpNearestSpan_8u_C1(src, 0, dst.data(), xs, ys, 3);
-  EXPECT_EQ(dst, (std::array<std::uint8_t, 3>{2, 4, 0}));
+  EXPECT_EQ(dst, (std::array<std::uint8_t, 8>{2, 4, 0}));
 }
 
 TEST(MapSpans, BilinearRoundsAndPassesTheLastColumnByElementType) {
