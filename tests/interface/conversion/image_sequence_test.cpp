@@ -1,4 +1,5 @@
-#include <latch>
+#include <atomic>
+#include <thread>
 
 #include "support/conversion.h"
 #include "support/picture_files.h"
@@ -48,14 +49,15 @@ class ImageSequence : public ConversionTest {
 // It comes first, so that its jobs are the ones that open the log and start GDI+.
 TEST_F(ImageSequence, SeveralJobsMayStartAtTheSameMoment) {
   const std::wstring names[] = {L"a.raw", L"b.raw", L"c.raw"};
-  std::latch together(std::size(names));
+  // Not a std::latch: this toolchain's can miss its wake-up.
+  std::atomic<std::size_t> ready = 0;
   std::vector<std::future<int>> results;
   for (const std::wstring& name : names) {
     results.push_back(std::async(std::launch::async, [&] {
       CodecParameter output = bench.Output(name);
       output.time_base_den = kFramesPerSecond;
       const Converter own(Morvane_CreateConverterObj());
-      together.arrive_and_wait();
+      for (++ready; ready < std::size(names);) std::this_thread::yield();
       return Morvane_ConvertFromImageOnCurThread(own.get(), sequence, &output);
     }));
   }
