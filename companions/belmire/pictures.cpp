@@ -50,18 +50,14 @@ void Pictures::Render(std::uint8_t* pixels, int width, int height) {
     scaler_ = CreateScaler(input, output);
     scalerInput_ = input;
   }
-  const auto scaleInto = [&](std::uint8_t* target, int step) {
-    std::uint8_t* const planes[4] = {target};
-    const int steps[4] = {step};
-    Check(sws_scale(scaler_.get(), current_->data, current_->linesize, 0, current_->height, planes,
-                    steps),
-          "convert a picture");
+  const auto scaleInto = [&](const UniqueFrame& target) {
+    Check(sws_scale_frame(scaler_.get(), target.get(), current_.get()), "convert a picture");
   };
 
-  const int rowBytes = width * 4;
-  if (width % kPixelGroup == 0) return scaleInto(pixels, rowBytes);
+  if (width % kPixelGroup == 0) return scaleInto(BorrowPicture(pixels, width, height));
   if (!padded_) padded_ = AllocatePicture({.width = width + kPixelGroup, .height = height});
-  scaleInto(padded_->data[0], padded_->linesize[0]);
+  scaleInto(padded_);
+  const int rowBytes = width * 4;
   av_image_copy_plane(pixels, rowBytes, padded_->data[0], padded_->linesize[0], rowBytes, height);
 }
 

@@ -1,12 +1,19 @@
 #include "libav/libav.h"
 
+extern "C" {
+#include <libavutil/opt.h>
+}
+
 #include <cstdio>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/text.h"
 
 namespace morvane {
 namespace {
+
+constexpr int kScalerThreads = 4;
 
 // A plain array, because MinGW destroys thread-local objects after it has freed their memory.
 thread_local char complaint[256];
@@ -50,9 +57,13 @@ int Check(int result, std::string_view doing) {
 std::string FileUrl(std::wstring_view path) { return "file:" + WideToUtf8(path); }
 
 UniqueScaler CreateScaler(const PictureFormat& from, const PictureFormat& to) {
-  UniqueScaler scaler(sws_getContext(from.width, from.height, from.pixels, to.width, to.height,
-                                     to.pixels, SWS_BILINEAR, nullptr, nullptr, nullptr));
-  Check(scaler ? 0 : AVERROR(EINVAL), "convert the pictures");
+  UniqueScaler scaler(Allocated(sws_alloc_context()));
+  const std::pair<const char*, int> options[] = {
+      {"srcw", from.width},        {"srch", from.height},      {"src_format", from.pixels},
+      {"dstw", to.width},          {"dsth", to.height},        {"dst_format", to.pixels},
+      {"sws_flags", SWS_BILINEAR}, {"threads", kScalerThreads}};
+  for (const auto& [name, value] : options) av_opt_set_int(scaler.get(), name, value, 0);
+  Check(sws_init_context(scaler.get(), nullptr, nullptr), "convert the pictures");
   // A matrix that is not stated gives BT.601, as it does everywhere in FFmpeg.
   constexpr int kUnchanged = 1 << 16;
   sws_setColorspaceDetails(scaler.get(), sws_getCoefficients(from.matrix), IsFullRange(from),
@@ -67,6 +78,20 @@ UniqueFrame AllocatePicture(const PictureFormat& format) {
   picture->height = format.height;
   picture->format = format.pixels;
   Check(av_frame_get_buffer(picture.get(), 0), "allocate a picture");
+  return picture;
+}
+
+UniqueFrame BorrowPicture(const std::uint8_t* pixels, int width, int height) {
+  UniqueFrame picture(Allocated(av_frame_alloc()));
+  picture->width = width;
+  picture->height = height;
+  picture->format = AV_PIX_FMT_BGRA;
+  picture->data[0] = const_cast<std::uint8_t*>(pixels);
+  picture->linesize[0] = width * 4;
+  // FFmpeg would copy a frame that has no buffer.
+  const auto keep = [](void*, std::uint8_t*) {};
+  picture->buf[0] = Allocated(
+      av_buffer_create(picture->data[0], picture->linesize[0] * height, keep, nullptr, 0));
   return picture;
 }
 

@@ -68,6 +68,9 @@ UniqueScaler CreateScaler(const PictureFormat& from, const PictureFormat& to);
 // Its rows are aligned and padded.
 UniqueFrame AllocatePicture(const PictureFormat& format);
 
+// Packed BGRA pixels that stay their owner's, as a frame.
+UniqueFrame BorrowPicture(const std::uint8_t* pixels, int width, int height);
+
 struct SoundFormat {
   AVSampleFormat samples;
   int rate;

@@ -80,11 +80,8 @@ VideoEncoder::VideoEncoder(OutputFile& output, const CodecParameter& settings)
 
 void VideoEncoder::Write(std::span<const std::uint8_t> pixels) {
   Check(av_frame_make_writable(picture_.get()), "allocate a picture");
-  const std::uint8_t* const planes[4] = {pixels.data()};
-  const int steps[4] = {encoder_->width * 4};
-  Check(sws_scale(scaler_.get(), planes, steps, 0, encoder_->height, picture_->data,
-                  picture_->linesize),
-        "convert a picture");
+  const UniqueFrame source = BorrowPicture(pixels.data(), encoder_->width, encoder_->height);
+  Check(sws_scale_frame(scaler_.get(), picture_.get(), source.get()), "convert a picture");
   picture_->pts = frameCount_++;
   output_.Encode(*encoder_, *stream_, picture_.get());
 }
