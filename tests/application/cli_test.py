@@ -131,12 +131,14 @@ class Converting(CliTest):
                 self.assert_colour(colour, ORANGE)
 
     def test_an_odd_size_is_filled_to_its_last_pixel(self):
-        self.make_orange("in.webm", "-vf", "scale=163:122", "-pix_fmt", "yuv420p", "-c:v", "libvpx")
-        self.succeed("convert", "in.webm", "-o", "odd.mp4", "--size", "163x122")
-        self.assert_video("odd.mp4", 30, (163, 122))
-        self.assert_colour(media.colours("odd.mp4", 162, 121)[-1], ORANGE)
+        for width, height in ((163, 122), (161, 121)):
+            self.make_orange("in.webm", "-s", f"{width}x{height}", "-pix_fmt", "yuv420p",
+                             "-c:v", "libvpx")
+            self.succeed("convert", "in.webm", "-o", "odd.mp4", "--size", f"{width}x{height}")
+            self.assert_video("odd.mp4", 30, (width, height))
+            self.assert_colour(media.colours("odd.mp4", width - 1, height - 1)[-1], ORANGE)
         self.succeed("convert", "in.webm", "-o", "even.mp4")
-        self.assert_video("even.mp4", 30, (162, 122))
+        self.assert_video("even.mp4", 30, (160, 120))
 
     def test_sound_alone_gives_sound_alone(self):
         media.make_flash_and_beep("in.flac", "-vn", "-ar", 22050)
