@@ -56,8 +56,14 @@ class Player {
 
  private:
   void NoteEvent(const MSG& message) {
-    if (message.message == MsgPlaybackEnded) ended_ = true;
+    if (message.message == MsgPlaybackEnded) HoldLastFrame();
     if (message.message == MsgBoxChanged) editedClip_ = &clips_.at(message.lParam);
+  }
+
+  // Only a paused playback keeps redrawing its frame, so that drags still show.
+  void HoldLastFrame() {
+    ended_ = true;
+    Morvane_Pause();
   }
 
   void PressKey(WPARAM key) {
@@ -76,8 +82,9 @@ class Player {
   }
 
   void Seek(std::int64_t time) {
-    ended_ = false;
     Morvane_RenderSeek(time);
+    if (ended_ && !paused_) Morvane_Resume();
+    ended_ = false;
   }
 
   // After an edit it gives the crop in the form that convert takes.

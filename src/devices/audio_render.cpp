@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <mutex>
 
 #include "platform/log.h"
 #include "platform/module.h"
@@ -54,23 +55,41 @@ void CloseDevice(AudioRender& audio) {
   audio.waveOut = nullptr;
 }
 
-void Discard(AudioRender& audio, std::list<WaveBlock>::iterator block) {
-  waveOutUnprepareHeader(audio.waveOut, &block->header, sizeof(WAVEHDR));
-  audio.queued.erase(block);
+// The driver sets the flag from a thread of its own, and touches the block no more.
+bool IsDone(WaveBlock& block) { return std::atomic_ref(block.header.dwFlags) & WHDR_DONE; }
+
+// Even after a reset, the driver may still be handing back a buffer that it had just finished.
+bool AwaitDone(WaveBlock& block) {
+  constexpr DWORD kPatienceMs = 1000;
+  for (const DWORD start = timeGetTime(); !IsDone(block); Sleep(1)) {
+    if (timeGetTime() - start > kPatienceMs) return false;
+  }
+  return true;
+}
+
+void DiscardOldest(AudioRender& audio) {
+  std::unique_ptr<WaveBlock> block = std::move(audio.queued.front());
+  audio.queued.pop_front();
+  if (AwaitDone(*block)) {
+    waveOutUnprepareHeader(audio.waveOut, &block->header, sizeof(WAVEHDR));
+  } else {
+    static_cast<void>(block.release());  // Better lost than freed while the driver has it.
+  }
 }
 
 // Null samples mean silence. False when there is no device or it refuses.
 bool Queue(AudioRender& audio, const std::uint8_t* samples, int tickNumber) {
   if (audio.waveOut == nullptr) return false;
-  const auto block = audio.queued.emplace(audio.queued.end());
-  if (samples != nullptr) std::copy_n(samples, kTickBytes, block->data.begin());
-  block->header.lpData = reinterpret_cast<char*>(block->data.data());
-  block->header.dwBufferLength = kTickBytes;
-  block->header.dwUser = tickNumber;
+  auto& [header, data] = *audio.queued.emplace_back(std::make_unique<WaveBlock>());
+  if (samples != nullptr) std::copy_n(samples, kTickBytes, data.begin());
+  header.lpData = reinterpret_cast<char*>(data.data());
+  header.dwBufferLength = kTickBytes;
+  header.dwUser = tickNumber;
 
-  waveOutPrepareHeader(audio.waveOut, &block->header, sizeof(WAVEHDR));
-  if (waveOutWrite(audio.waveOut, &block->header, sizeof(WAVEHDR)) == MMSYSERR_NOERROR) return true;
-  Discard(audio, block);
+  waveOutPrepareHeader(audio.waveOut, &header, sizeof header);
+  if (waveOutWrite(audio.waveOut, &header, sizeof header) == MMSYSERR_NOERROR) return true;
+  waveOutUnprepareHeader(audio.waveOut, &header, sizeof header);
+  audio.queued.pop_back();
   return false;
 }
 
@@ -85,9 +104,8 @@ void ArmFallbackClock(AudioRender& audio) {
 // names may be long gone: a stop frees the buffers and leaves their messages in the queue.
 bool TakeFinishedBuffer(AudioRender& audio) {
   const std::lock_guard lock(audio.lock);
-  if (audio.paused || audio.queued.empty()) return false;
-  if ((audio.queued.front().header.dwFlags & WHDR_DONE) == 0) return false;
-  Discard(audio, audio.queued.begin());
+  if (audio.paused || audio.queued.empty() || !IsDone(*audio.queued.front())) return false;
+  DiscardOldest(audio);
   return true;
 }
 
@@ -159,7 +177,7 @@ int AudioRender_BuffersInFlight(AudioRender& audio) {
 void AudioRender_Stop(AudioRender& audio) {
   const std::lock_guard lock(audio.lock);
   if (audio.waveOut != nullptr) waveOutReset(audio.waveOut);
-  while (!audio.queued.empty()) Discard(audio, audio.queued.begin());
+  while (!audio.queued.empty()) DiscardOldest(audio);
 }
 
 void AudioRender_Pause(AudioRender& audio) {
@@ -190,13 +208,13 @@ void AudioRender_SetVolume(AudioRender& audio, int volume) {
   if (audio.waveOut != nullptr) waveOutSetVolume(audio.waveOut, MAKELONG(level, level));
 }
 
-void AudioRender_Destroy(AudioRender& audio) {
+void AudioRender_Destroy(std::shared_ptr<AudioRender> audio) {
   {
-    const std::lock_guard lock(audio.lock);
-    AudioRender_Pause(audio);
-    CloseDevice(audio);
+    const std::lock_guard lock(audio->lock);
+    AudioRender_Pause(*audio);
+    CloseDevice(*audio);
   }
-  CloseDeviceWindow(audio);
+  CloseDeviceWindow(std::move(audio));
 }
 
 void AudioRender_FallbackTick(AudioRender& audio) {

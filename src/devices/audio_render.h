@@ -12,11 +12,12 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <list>
-#include <mutex>
+#include <memory>
 
 #include "devices/device_window.h"
+#include "platform/resources.h"
 
 namespace morvane {
 
@@ -31,17 +32,17 @@ constexpr int kTickBytes = kTickSamples * kPlaybackBits / 8;
 constexpr int ErrWaveOutOpen = 1101;
 
 struct WaveBlock {
-  WAVEHDR header{};
+  alignas(8) WAVEHDR header{};  // The platform declares it packed, but its flags are shared.
   std::array<std::uint8_t, kTickBytes> data{};
 };
 
 struct AudioRender : DeviceWindow {
   std::function<void()> onTick;  // called with no lock held; set it before opening
 
-  std::recursive_mutex lock;  // guards the rest
+  CriticalSection lock;  // guards the rest
   WAVEFORMATEX waveFormat{};
   HWAVEOUT waveOut = nullptr;
-  std::list<WaveBlock> queued;  // oldest first; each will run one tick
+  std::deque<std::unique_ptr<WaveBlock>> queued;  // oldest first; each will run one tick
   int volume = 100;
   bool paused = false;
 
@@ -74,7 +75,7 @@ void AudioRender_Resume(AudioRender& audio);
 void AudioRender_SetVolume(AudioRender& audio, int volume);
 
 // Stops and closes the device, and has the window destroyed. No tick starts afterwards.
-void AudioRender_Destroy(AudioRender& audio);
+void AudioRender_Destroy(std::shared_ptr<AudioRender> audio);
 
 // One firing of the fallback timer.
 void AudioRender_FallbackTick(AudioRender& audio);

@@ -19,9 +19,10 @@ std::shared_ptr<DeviceWindow> DeviceFor(HWND window, UINT message) {
   return nullptr;
 }
 
-void CloseDeviceWindow(DeviceWindow& device) {
-  device.closed = true;
-  const HWND window = device.window;
+void CloseDeviceWindow(std::shared_ptr<DeviceWindow> device) {
+  device->closed = true;
+  const HWND window = device->window;
+  device.reset();
   if (window == nullptr) return;
   if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
     DestroyWindow(window);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace morvane {
 
@@ -25,20 +26,18 @@ void AdoptWindow(DeviceWindow& device, HWND window);
 // message, or null when there is none yet or it has been closed.
 std::shared_ptr<DeviceWindow> DeviceFor(HWND window, UINT message);
 
-// Destroys the window at once on its own thread. From any other it only asks, and never blocks.
-void CloseDeviceWindow(DeviceWindow& device);
+// Destroys the window at once on its own thread. From any other it only asks, and never blocks. The
+// caller's hold is given up first, so that the device goes with its window, on that thread.
+void CloseDeviceWindow(std::shared_ptr<DeviceWindow> device);
 
 template <class Device, auto Destroy>
 struct SessionHold {
-  void operator()(Device*) {
-    Destroy(*device);
-    device.reset();
-  }
+  void operator()(Device*) { Destroy(std::move(device)); }
 
   std::shared_ptr<Device> device;
 };
 
-// A session's hold on a device: letting go calls Destroy.
+// A session's hold on a device: letting go hands it to Destroy.
 template <class Device, auto Destroy>
 using UniqueDevice = std::unique_ptr<Device, SessionHold<Device, Destroy>>;
 

@@ -80,7 +80,8 @@ void AskForLeaveMessage(HWND window) {
   TrackMouseEvent(&request);
 }
 
-void RouteMouseMessage(VideoView& view, UINT message, Point pointer) {
+void RouteMouseMessage(VideoView& view, UINT message, LPARAM detail) {
+  const Point pointer = {GET_X_LPARAM(detail), GET_Y_LPARAM(detail)};
   switch (message) {
     case WM_MOUSEMOVE:
       VideoView_MouseMove(view, pointer);
@@ -98,6 +99,10 @@ void RouteMouseMessage(VideoView& view, UINT message, Point pointer) {
     case WM_MOUSELEAVE:
       // These carry no position, and a drag would take their (0, 0) for one.
       if (!VideoView_IsDragging(view)) VideoView_MouseMove(view, pointer);
+      break;
+    case WM_CAPTURECHANGED:
+      // The button's release will go to another window, and the box would cling to the pointer.
+      if (reinterpret_cast<HWND>(detail) != view.window) VideoView_ForgetDrag(view);
       break;
   }
 }
@@ -154,14 +159,12 @@ HRESULT VideoView_Present(VideoView& view, ConstImageView frame) {
   return S_OK;
 }
 
-void VideoView_Destroy(VideoView& view) { CloseDeviceWindow(view); }
+void VideoView_Destroy(std::shared_ptr<VideoView> view) { CloseDeviceWindow(std::move(view)); }
 
 LRESULT CALLBACK VideoView_WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   const auto view = std::static_pointer_cast<VideoView>(DeviceFor(window, message));
   try {
-    if (view && view->editing) {
-      RouteMouseMessage(*view, message, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-    }
+    if (view && view->editing) RouteMouseMessage(*view, message, lParam);
   } catch (const std::exception& error) {
     LogWrite(LogError, "Box editing failed: %s\n", error.what());
   }

@@ -6,11 +6,11 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 
 #include "devices/device_window.h"
 #include "media/image.h"
 #include "media/view_box.h"
+#include "platform/resources.h"
 
 namespace morvane {
 
@@ -53,8 +53,8 @@ struct VideoView : DeviceWindow {
   bool editing = false;
   // Told of every drag step, in source pixels, on the window's thread and with no lock held.
   std::function<void(BoxId, const Box&)> onBoxEdited;
-  // The window's thread and the rendering thread share these. No lock is taken inside this one.
-  mutable std::mutex boxLock;
+  // The window's thread and the rendering thread share these. Only the log is locked inside it.
+  mutable CriticalSection boxLock;
   ViewBoxes boxes;
   ViewDrag drag;
 };
@@ -68,8 +68,8 @@ HRESULT VideoView_InitDirect3D(VideoView& view);
 // nothing, and that is no failure.
 HRESULT VideoView_Present(VideoView& view, ConstImageView frame);
 
-// From any thread. The Direct3D objects go when the window has gone.
-void VideoView_Destroy(VideoView& view);
+// From any thread. The Direct3D objects go with the window, on the thread that made them.
+void VideoView_Destroy(std::shared_ptr<VideoView> view);
 
 LRESULT CALLBACK VideoView_WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

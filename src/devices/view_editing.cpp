@@ -99,6 +99,11 @@ void VideoView_CancelDrag(VideoView& view) {
   LetGoOfMouse(view);
 }
 
+void VideoView_ForgetDrag(VideoView& view) {
+  const std::lock_guard lock(view.boxLock);
+  view.drag = {};
+}
+
 bool VideoView_IsDragging(const VideoView& view) {
   const std::lock_guard lock(view.boxLock);
   return view.drag.dragging;
@@ -140,7 +145,7 @@ void VideoView_BeginDrag(VideoView& view, Point pointer) {
 
 void VideoView_Drag(VideoView& view, Point pointer) {
   std::unique_lock lock(view.boxLock);
-  const ViewBoxes boxes = view.boxes;
+  const BoxId active = view.boxes.activeBox;
   const ViewDrag drag = view.drag;
   lock.unlock();
   // A press outside the active box only selects.
@@ -148,10 +153,7 @@ void VideoView_Drag(VideoView& view, Point pointer) {
 
   const Point offset = {pointer.x - drag.dragStart.x, pointer.y - drag.dragStart.y};
   const ViewBox dragged = DraggedBox(drag.boxAtDragStart, drag.hoverRegion, offset, drag.limits);
-  VideoView_CommitBox(view, dragged, boxes.activeBox);
-  if (boxes.activeBox == BoxId::Crop && boxes.watermarkBoxShown) {
-    VideoView_CommitBox(view, ClampBoxInBox(dragged, boxes.watermarkBox), BoxId::Watermark);
-  }
+  VideoView_CommitBox(view, dragged, active);
 }
 
 void VideoView_EndDrag(VideoView& view, Point pointer) {

@@ -23,6 +23,9 @@ void VideoView_ShowWatermarkBox(VideoView& view, bool shown);
 // If the watermark box is active, makes the crop box active and ends a drag.
 void VideoView_CancelDrag(VideoView& view);
 
+// Ends a drag of either box where it is, and selects nothing.
+void VideoView_ForgetDrag(VideoView& view);
+
 bool VideoView_IsDragging(const VideoView& view);
 
 // The watermark box wins over the inside of the crop box, but not over its handles.

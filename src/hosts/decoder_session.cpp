@@ -73,11 +73,6 @@ int StartSession(DecoderSession& session) {
   return started ? 0 : E_FAIL;
 }
 
-// The host is emptying the rings then, so their counters must be left alone.
-bool SeekPending(const DecoderSession& session) {
-  return session.is_open && session.control_view->seek_request != 0;
-}
-
 WaitLimits LimitsOf(const DecoderSession& session) {
   return {.peer = session.host.Process(), .stop = session.abort_flag};
 }
@@ -107,7 +102,9 @@ int DecoderSession_Open(DecoderSession& session, const DecodeRequest& request) {
 
 void DecoderSession_ReadFrame(DecoderSession& session, std::uint8_t* buffer) {
   const std::optional<int> bytes = FrameBytes(session.request.width, session.request.height);
-  if (buffer == nullptr || !bytes || session.request.video_disable || SeekPending(session)) return;
+  if (buffer == nullptr || !bytes || session.request.video_disable ||
+      DecoderSession_SeekPending(session))
+    return;
   if (const std::uint8_t* frame = DecoderSession_PeekFrame(session)) {
     PixCopy8u(frame, buffer, *bytes);
   } else {
@@ -116,19 +113,19 @@ void DecoderSession_ReadFrame(DecoderSession& session, std::uint8_t* buffer) {
 }
 
 const std::uint8_t* DecoderSession_PeekFrame(DecoderSession& session) {
-  if (!session.video_ring || SeekPending(session)) return nullptr;
+  if (!session.video_ring || DecoderSession_SeekPending(session)) return nullptr;
   NoteResult(session, session.video_ring->WaitForFrame(LimitsOf(session)));
   // Asked afresh, because the last frame may have come just before the end flag.
   return session.video_ring->Frame();
 }
 
 void DecoderSession_ReleaseFrame(DecoderSession& session) {
-  if (session.video_ring && !SeekPending(session)) session.video_ring->Release();
+  if (session.video_ring && !DecoderSession_SeekPending(session)) session.video_ring->Release();
 }
 
 void DecoderSession_ReadAudio(DecoderSession& session, std::uint8_t* buffer, int byteCount) {
   if (buffer == nullptr || byteCount <= 0) return;
-  if (!session.audio_ring || SeekPending(session)) {
+  if (!session.audio_ring || DecoderSession_SeekPending(session)) {
     std::memset(buffer, 0, byteCount);
     return;
   }
@@ -143,12 +140,18 @@ int DecoderSession_Seek(DecoderSession& session, std::int64_t target) {
 
   // A host that has ended a stream gets one step to answer.
   WaitOneStep(nullptr, session.host.Process());
-  const auto answered = [&] { return !SeekPending(session) || EitherRingEnded(session); };
+  const auto answered = [&] {
+    return !DecoderSession_SeekPending(session) || EitherRingEnded(session);
+  };
   NoteResult(session, WaitUntil(answered, nullptr, LimitsOf(session)));
 
   if (session.video_ring) session.video_ring->Restart();
   if (session.audio_ring) session.audio_ring->Restart();
   return 0;
+}
+
+bool DecoderSession_SeekPending(const DecoderSession& session) {
+  return session.is_open && session.control_view->seek_request != 0;
 }
 
 bool DecoderSession_AtEnd(const DecoderSession& session) {

@@ -77,6 +77,9 @@ void DecoderSession_ReadAudio(DecoderSession& session, std::uint8_t* buffer, int
 // Returns 0, or -1 when the session is not open.
 int DecoderSession_Seek(DecoderSession& session, std::int64_t target);
 
+// Whether the host has yet to answer a seek. It is emptying the rings then, so they are left alone.
+bool DecoderSession_SeekPending(const DecoderSession& session);
+
 // Whether every stream has been ended by the host. What it wrote before may still be unread.
 bool DecoderSession_AtEnd(const DecoderSession& session);
 

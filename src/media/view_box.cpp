@@ -41,12 +41,6 @@ Box ToSourceBox(const ViewBox& box, Size source, Size view) {
           ScaleToNearest(box.h + 1, source.height, view.height)};
 }
 
-ViewBox ClampBoxInBox(const ViewBox& outer, const ViewBox& box) {
-  const auto [x, y, w, h] =
-      ClampBoxInBox(Box{outer.x, outer.y, outer.w, outer.h}, Box{box.x, box.y, box.w, box.h});
-  return {x, y, w, h};
-}
-
 HitRegion HitTestBox(const ViewBox& box, Point pointer) {
   using enum HitRegion;
   const auto isAt = [](int first, int second) { return std::abs(first - second) <= kHandleReach; };

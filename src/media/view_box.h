@@ -23,8 +23,6 @@ ViewBox ToViewBox(const Box& box, Size source, Size view);
 // The nearest whole source pixels.
 Box ToSourceBox(const ViewBox& box, Size source, Size view);
 
-ViewBox ClampBoxInBox(const ViewBox& outer, const ViewBox& box);
-
 // The eight handles of a box, its inside, and the rest of the view.
 enum class HitRegion {
   TopLeft = 1,

@@ -34,17 +34,25 @@ void StoreWatermarkRect(MediaItem& item, const Box& box) {
 // the whole rectangle.
 void Announce(TimeLineConverter& converter, MediaItem& item, BoxId which, Editor editor) {
   std::atomic_ref(item.watermark.change_flags) |= MorvaneGeometryChanged;
-  if (editor == Editor::Mouse) {
-    Notify(converter.host, MsgBoxChanged, converter.timeline.current_item);
-  } else if (converter.display.main_view) {
+  if (converter.display.main_view) {
     const Box stored = which == BoxId::Crop ? CropRect(item) : WatermarkRect(item.watermark);
     VideoView_SetBox(*converter.display.main_view, which, stored);
   }
+  if (editor == Editor::Mouse) {
+    Notify(converter.host, MsgBoxChanged, converter.timeline.current_item);
+  }
 }
 
+// A new crop pulls the watermark along, and does so in source pixels: by way of the view's, each
+// step of a drag would round the watermark a little further up and left, and a little smaller.
 void SetBox(MediaItem& item, BoxId which, const Box& box, TimeLineConverter& converter,
             Editor editor) {
-  (which == BoxId::Crop ? SetItemCrop : SetItemWatermarkRect)(item, box, converter, editor);
+  if (which == BoxId::Watermark) return SetItemWatermarkRect(item, box, converter, editor);
+  SetItemCrop(item, box, converter, editor);
+  const bool hasWatermark = editor == Editor::Mouse
+                                ? VideoView_Boxes(*converter.display.main_view).watermarkBoxShown
+                                : item.watermark.mode != MorvaneWatermarkNone;
+  if (hasWatermark) SetItemWatermarkRect(item, WatermarkRect(item.watermark), converter, editor);
 }
 
 }  // namespace
@@ -95,11 +103,7 @@ int SetBoxForHost(TimeLineConverter& converter, BoxId which, const Box& box) {
   }
   if (box.x < 0 || box.y < 0 || box.size().IsEmpty()) return MorvaneFailed;
 
-  MediaItem& item = timeline.items[index];
-  SetBox(item, which, box, converter, Editor::Host);
-  if (which == BoxId::Crop && item.watermark.mode != MorvaneWatermarkNone) {
-    SetItemWatermarkRect(item, WatermarkRect(item.watermark), converter, Editor::Host);
-  }
+  SetBox(timeline.items[index], which, box, converter, Editor::Host);
   return MorvaneOk;
 }
 

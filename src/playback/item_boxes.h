@@ -7,7 +7,7 @@
 
 namespace morvane {
 
-// The view learns of the host's edits, and the host of the mouse's, through MsgBoxChanged.
+// The view shows every edit. The host learns of the mouse's through MsgBoxChanged.
 enum class Editor { Host, Mouse };
 
 // Lets the user drag the boxes on the main view.

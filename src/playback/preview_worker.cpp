@@ -57,8 +57,9 @@ void ShowBlack(DisplayState& display) {
   ClearImage(display.output_frame.view());
   VideoView_Present(*display.main_view, display.output_frame.view());
   // Nothing is ever drawn into this frame.
-  if (display.second_view)
+  if (display.second_view) {
     VideoView_Present(*display.second_view, display.second_view_frame.view());
+  }
 }
 
 void ShowCurrentFrame(TimeLineConverter& converter) {

@@ -41,24 +41,32 @@ std::int64_t LandingOffset(const MediaItem& item, std::int64_t offset) {
   return std::max<std::int64_t>(std::min(offset, latest), 0);
 }
 
+// False when the decoder has to be replaced. One ended stream is enough to cut the handshake short,
+// and a stream may end just as the request is made.
+bool SeekRunningDecoder(DecoderSession& session, std::int64_t position) {
+  if (DecoderSession_AnyStreamEnded(session)) return false;
+  DecoderSession_Seek(session, position);
+  return !DecoderSession_SeekPending(session);
+}
+
 void SeekClip(TimeLineConverter& converter, std::int64_t target) {
   Timeline& timeline = converter.timeline;
-  UniqueSession& session = converter.decoding.clip_session;
+  const UniqueSession& session = converter.decoding.clip_session;
   const ClipOnTimeline clip = ClipAt(timeline, target);
   const MediaItem& item = timeline.items[clip.index];
-  const bool seekable = item.media_info.seekable != 0;
+  const bool isCurrent = clip.index == timeline.current_item;
 
-  // One ended stream is enough to cut a seek's handshake short.
-  const bool spent =
-      seekable ? DecoderSession_AnyStreamEnded(*session) : DecoderSession_AtEnd(*session);
-  if (clip.index != timeline.current_item || spent) {
+  if (item.media_info.seekable) {
+    const std::int64_t offset = LandingOffset(item, SaturatingSubtract(target, clip.start));
+    const std::int64_t position = SaturatingAdd(item.start_time, offset);
+    if (!isCurrent || !SeekRunningDecoder(*session, position)) {
+      OpenClip(converter, clip.index, clip.start);
+      DecoderSession_Seek(*session, position);
+    }
+    timeline.current_time = SaturatingAdd(clip.start, offset);
+  } else if (!isCurrent || DecoderSession_AtEnd(*session)) {
     OpenClip(converter, clip.index, clip.start);
     timeline.current_time = clip.start;
-  }
-  if (seekable) {
-    const std::int64_t offset = LandingOffset(item, SaturatingSubtract(target, clip.start));
-    DecoderSession_Seek(*session, SaturatingAdd(item.start_time, offset));
-    timeline.current_time = SaturatingAdd(clip.start, offset);
   }
   timeline.frame_number =
       static_cast<int>(std::clamp(timeline.current_time / kTickTime, -kLargestTick, kLargestTick));

@@ -1,5 +1,7 @@
 #include "playback/setup.h"
 
+#include <utility>
+
 #include "platform/log.h"
 #include "playback/item_boxes.h"
 #include "playback/playback_lock.h"
@@ -51,10 +53,14 @@ int OpenSound(TimeLineConverter& converter) {
 }
 
 // Makes a view, and a black frame of its size.
-int OpenView(UniqueVideoView& view, Image& frame, HWND parent, const Box& place) {
-  view = NewDevice<UniqueVideoView>();
+int OpenView(const RunState& run, UniqueVideoView& slot, Image& frame, HWND parent,
+             const Box& place) {
+  auto view = NewDevice<UniqueVideoView>();
   if (!view) return ErrViewObject;
   if (const int result = VideoView_Create(*view, parent, place); result != MorvaneOk) return result;
+  // The parent has been sent messages about its new child, and may have ended the playback.
+  if (!run.locks_ready) return ErrCreateWindow;
+  slot = std::move(view);
   return frame.Allocate(place.size()) ? MorvaneOk : ErrViewObject;
 }
 
@@ -70,14 +76,15 @@ int OpenViews(TimeLineConverter& converter, const PlaybackWindows& windows) {
   DisplayState& display = converter.display;
   Box place = Box::Covering(windows.firstSize);
   if (windows.second != nullptr) {
-    const int result = OpenView(display.second_view, display.second_view_frame, windows.second,
-                                Box::Covering(windows.secondSize));
+    const int result = OpenView(converter.run, display.second_view, display.second_view_frame,
+                                windows.second, Box::Covering(windows.secondSize));
     if (result != MorvaneOk) return result;
     place = EditingViewPlace(converter.timeline.CurrentItem(), windows.firstSize);
   }
   display.output_width = place.width;
   display.output_height = place.height;
-  const int result = OpenView(display.main_view, display.output_frame, windows.first, place);
+  const int result =
+      OpenView(converter.run, display.main_view, display.output_frame, windows.first, place);
   if (result == MorvaneOk && display.second_view) EnableBoxEditing(converter);
   return result;
 }

@@ -21,6 +21,8 @@ class Editing : public Player {
     ASSERT_EQ(Play(kTwoViews), MorvaneOk);
     Morvane_Pause();
     Morvane_RenderSeek(kSecond + 5 * kTick);
+    // A repaint that began before a drag would put the watermark's box back for one frame.
+    KillTimer(first, kRepaintTimer);
     // The worker's first frame has rendered the logo and put its box on the view.
     ASSERT_TRUE(Eventually([] { return !BoundsOf(Captured().view(), kWhite).size().IsEmpty(); }));
   }
@@ -45,6 +47,15 @@ TEST_F(Editing, DraggingTheCropPushesTheWatermarkAndStopsAtItsSize) {
   Drag(first.View(), {255, 191}, {-300, -300});
   EXPECT_EQ(CropRect(item()), (Box{50, 10, 20, 20}));
   EXPECT_EQ(WatermarkRect(item().watermark), CropRect(item()));
+}
+
+TEST_F(Editing, ADragEndsWhenAnotherWindowTakesTheMouse) {
+  SendMouse(first.View(), WM_LBUTTONDOWN, {0, 0});
+  SendMouse(first.View(), WM_RBUTTONDOWN, {0, 0});
+  SendMouse(first.View(), WM_MOUSEMOVE, {10, 10});
+  SetCapture(second);
+  SendMouse(first.View(), WM_MOUSEMOVE, {40, 40});
+  EXPECT_EQ(CropRect(item()), (Box{5, 5, 123, 91}));
 }
 
 TEST_F(Editing, AClickSelectsTheWatermarkWhichThenMovesInsideTheCrop) {
@@ -102,6 +113,18 @@ TEST_F(Editing, ACaptureIsTheEvenCropTurnedAndFlippedWithItsWatermark) {
   EXPECT_EQ(Captured().size(), (Size{10, 128}));
   SetCrop(item(), {0, 0, 1, 1});
   EXPECT_FALSE(Captured());
+}
+
+using EditingAtAnOddScale = Player;
+
+TEST_F(EditingAtAnOddScale, DraggingTheCropDoesNotWearTheWatermarkAway) {
+  const PictureFile logo(FilledImage({8, 8}, kWhite));
+  SetLogo(Add({.width = 260, .height = 260}), logo, {25, 25, 29, 29});
+  ASSERT_EQ(Play(kTwoViews), MorvaneOk);
+  SendMouse(first.View(), WM_LBUTTONDOWN, {255, 255});
+  for (int at = 254; at > 240; --at) SendMouse(first.View(), WM_MOUSEMOVE, {at, at});
+  EXPECT_EQ(CropRect(items[0]), (Box{0, 0, 246, 246}));
+  EXPECT_EQ(WatermarkRect(items[0].watermark), (Box{25, 25, 29, 29}));
 }
 
 }  // namespace

@@ -144,10 +144,28 @@ TEST_F(Timeline, EndingAPausedPlaybackLeavesNoWindowTimerOrDecoder) {
   Morvane_Pause();
 
   EXPECT_THAT((std::array{first.View(), second.View(), AudioWindow()}), testing::Each(nullptr));
-  EXPECT_FALSE(KillTimer(first, 1001));
+  EXPECT_FALSE(KillTimer(first, kRepaintTimer));
   EXPECT_TRUE(Eventually([] { return scripted::ChildProcesses().empty(); }));
   EXPECT_EQ(Morvane_Render_SetCrop(0, 0, 2, 2), MorvaneOk);
   EXPECT_EQ(CropRect(items[0]), CropRect(bench.AddClip()));
+}
+
+TEST_F(Timeline, TheHostMayEndItWhileItsViewsAreBeingMadeOrDestroyed) {
+  Add({});
+  ASSERT_EQ(Play(kTwoViews), MorvaneOk);
+  first.onChildMadeOrGone = Morvane_Destory;
+  EXPECT_EQ(Play(kTwoViews), ErrCreateWindow);
+  EXPECT_THAT((std::array{first.View(), second.View(), AudioWindow()}), testing::Each(nullptr));
+}
+
+TEST_F(Timeline, TheHostMayDestroyItsWindowsUnderAPlayback) {
+  Add({.duration = 60 * kSecond});
+  {
+    const HostWindow left, right;
+    ASSERT_EQ(Morvane_Render(items.data(), left, 64, 48, 1, right, 64, 48), MorvaneOk);
+    ASSERT_TRUE(Reaches(2 * kTick));
+  }
+  EXPECT_TRUE(Reaches(4 * kTick));
 }
 
 TEST_F(Timeline, AnAbortFromAnotherThreadFreesAStalledTickAndNeedsNoMessageLoop) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace morvane::test {
 using scripted::Eventually;
 using scripted::kSecond;
 inline constexpr std::int64_t kTick = kSecond / 10;
+inline constexpr UINT_PTR kRepaintTimer = 1001;  // on the first window, while paused
 
 // A hidden window that keeps the module's messages.
 class HostWindow {
@@ -39,12 +41,14 @@ class HostWindow {
 
   int ends = 0;
   std::vector<LPARAM> boxChanges;
+  std::function<void()> onChildMadeOrGone;
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<HostWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == MsgPlaybackEnded) ++self->ends;
     if (message == MsgBoxChanged) self->boxChanges.push_back(lParam);
+    if (message == WM_PARENTNOTIFY && self->onChildMadeOrGone) self->onChildMadeOrGone();
     return DefWindowProcW(window, message, wParam, lParam);
   }
 
