@@ -58,6 +58,7 @@ TEST_F(Sound, EverySampleIsPlayedInOrderAcrossAPauseAndAChangeOfClip) {
   Add(two);
   ASSERT_EQ(Play(), MorvaneOk);
   ASSERT_TRUE(Reaches(3 * kTick));
+  Sleep(300);  // Both buffers finish, and their messages then arrive during the pause.
   Morvane_Pause();
   PumpFor(300ms);
   EXPECT_EQ(Morvane_GetCurrentTime(), 3 * kTick);

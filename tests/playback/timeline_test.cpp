@@ -53,6 +53,16 @@ TEST_F(Timeline, PlaysEveryFrameOfEachClipAndThenEnds) {
   EXPECT_EQ(first.ends, 3);
 }
 
+TEST_F(Timeline, AThreadThatWasBusyCatchesUpOneTickAtATime) {
+  Add({.duration = 60 * kSecond});
+  ASSERT_EQ(Play(), MorvaneOk);
+  Sleep(350);
+  for (int tick = 2; tick <= 4; ++tick) {
+    SendMessageW(AudioWindow(), WM_TIMER, 1, 0);
+    EXPECT_EQ(Morvane_GetCurrentTime(), tick * kTick);
+  }
+}
+
 TEST_F(Timeline, APauseHoldsEvenThroughASeekAndIsNotCaughtUp) {
   Add({.duration = 60 * kSecond});
   ASSERT_EQ(Play(), MorvaneOk);
