@@ -97,10 +97,11 @@ TEST_F(Editing, ACaptureIsTheEvenCropTurnedAndFlippedWithItsWatermark) {
 
   item().rotate_angle = 90;
   item().flip_horizontal = 1;
+  item().watermark.height = 10;
   const Image picture = Captured();
   ASSERT_EQ(picture.size(), (Size{50, 100}));
   EXPECT_EQ(picture.view().Row(0)[0], 0xFF000000 | 109 << 16 | 69 << 8 | 5);
-  EXPECT_EQ(BoundsOf(picture.view(), kWhite), (Box{20, 50, 20, 20}));
+  EXPECT_EQ(BoundsOf(picture.view(), kWhite), (Box{30, 50, 10, 20}));
 
   const auto path = bench.PathOf(L"frame.bmp");
   ASSERT_EQ(Morvane_GetCurrentBitmap2(path.c_str()), MorvaneOk);
