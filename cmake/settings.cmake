@@ -16,6 +16,8 @@ add_compile_options(-msse2 -mfpmath=sse -ffp-contract=off)
 
 if(WIN32)
   add_compile_definitions(UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0601)
+  # Formats are checked in Windows' own dialect, which has %I64d.
+  add_compile_options(-Wno-pedantic-ms-format)
   # The runtime is linked in, so that nothing but Windows has to be shipped beside a binary.
   add_link_options(-static)
   set(CMAKE_SHARED_LIBRARY_PREFIX "")

@@ -85,7 +85,7 @@ void DrainVideo(FrameRingReader& ring, const StreamSinks& sinks) {
 void DrainAudio(AudioRingReader& ring, const StreamSinks& sinks) {
   std::vector<std::uint8_t> samples;
   while (true) {
-    ring.WaitForBytes(1, {});
+    ring.WaitForBytes({});
     samples.resize(ring.Queued());
     if (samples.empty()) return;
     ring.Read(samples);

@@ -88,7 +88,7 @@ int ConvertListWithBackgroundAudio(TimeLineConverter& converter, MediaItem* back
     }
     OpenClip(converter);
     while (HasRoundsLeft(converter)) {
-      LogWrite(LogError, "currenet Time = %lld", converter.timeline.current_time.load());
+      LogWrite(LogError, "currenet Time = %I64d", converter.timeline.current_time.load());
       ConvertRound(converter, sound.get());
       if (track && background->loop) track->RestartWhenOver();
     }

@@ -30,7 +30,10 @@ void TellHost(TimeLineConverter& converter, bool offersThreadCallback) {
   converter.run.stopped = true;
 
   if (callback != nullptr) {
-    callback(converter.timeline.current_item);
+    const int currentItem = converter.timeline.current_item;
+    // So the callback may wait for another of the host's threads to start the next job.
+    job->left_converter = true;
+    callback(currentItem);
   } else if (threadCallback != nullptr && offersThreadCallback) {
     threadCallback(&converter);
   }

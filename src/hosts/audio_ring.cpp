@@ -67,9 +67,8 @@ void AudioRingWriter::Restart() {
   position_ = 0;
 }
 
-WaitResult AudioRingReader::WaitForBytes(int count, const WaitLimits& limits) const {
-  const int needed = std::min(count, kAudioRingBytes);
-  const auto hasNews = [&] { return Ended() || Header().queued_bytes >= needed; };
+WaitResult AudioRingReader::WaitForBytes(const WaitLimits& limits) const {
+  const auto hasNews = [this] { return Ended() || Queued() > 0; };
   return WaitUntil(hasNews, view_.audio_data_event.get(), limits);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "hosts/protocol.h"
 #include "hosts/wait.h"
@@ -18,6 +19,12 @@ struct AudioRingView {
   UniqueHandle audio_space_event;
   UniqueHandle audio_ring_mapping;
   UniqueView<AudioRing> audio_ring_view;
+
+  // Adds what a host must inherit in order to attach.
+  void ListHandles(std::vector<HANDLE>& list) const {
+    list.insert(list.end(),
+                {audio_ring_mapping.get(), audio_data_event.get(), audio_space_event.get()});
+  }
 };
 
 // For the module: a new, empty ring with its events.
@@ -57,8 +64,8 @@ class AudioRingReader {
   // Within the ring's size, whatever the writer claims.
   int Queued() const;
 
-  // Waits until that many bytes (at most kAudioRingBytes) are queued or the stream has ended.
-  WaitResult WaitForBytes(int count, const WaitLimits& limits) const;
+  // Waits until something is queued or the stream has ended.
+  WaitResult WaitForBytes(const WaitLimits& limits) const;
 
   // Takes as much as is queued and fits, and fills the rest with silence. Returns the bytes taken.
   int Read(std::span<std::uint8_t> buffer);

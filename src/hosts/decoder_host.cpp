@@ -1,6 +1,7 @@
 #include "hosts/decoder_host.h"
 
 #include <iterator>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/text.h"
@@ -15,7 +16,7 @@ void PrepareControlBlock(HostControlBlock& block, HostCommand command) {
 }
 
 bool StartDecoderHost(HostProcess& host, const std::wstring& folder, HANDLE controlMapping,
-                      DWORD priorityClass) {
+                      std::vector<HANDLE> otherHandles, DWORD priorityClass) {
   wchar_t commandLine[1024];
   const std::int64_t mapping = ToShared(controlMapping);
   if (FAILED(FormatWideBounded(commandLine, std::size(commandLine), L"\"%ls\\belmire.exe\" %I64u",
@@ -24,7 +25,12 @@ bool StartDecoderHost(HostProcess& host, const std::wstring& folder, HANDLE cont
     return false;
   }
   // Without the backslash, "C:" would mean that drive's current directory.
-  return host.Start(commandLine, (folder + L'\\').c_str(), priorityClass);
+  const std::wstring directory = folder + L'\\';
+  otherHandles.push_back(controlMapping);
+  return host.Start({.commandLine = commandLine,
+                     .directory = directory.c_str(),
+                     .priorityClass = priorityClass,
+                     .handles = std::move(otherHandles)});
 }
 
 }  // namespace morvane

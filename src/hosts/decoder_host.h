@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "hosts/host_process.h"
 #include "hosts/protocol.h"
@@ -11,8 +12,10 @@ namespace morvane {
 // Fills in what every command needs, in a block that is all zeros.
 void PrepareControlBlock(HostControlBlock& block, HostCommand command);
 
-// Starts belmire.exe of that folder on a control block. On failure GetLastError() says why.
+// Starts belmire.exe of that folder on a control block. It inherits that and `otherHandles`. On
+// failure GetLastError() says why.
 [[nodiscard]] bool StartDecoderHost(HostProcess& host, const std::wstring& folder,
-                                    HANDLE controlMapping, DWORD priorityClass = 0);
+                                    HANDLE controlMapping, std::vector<HANDLE> otherHandles,
+                                    DWORD priorityClass = 0);
 
 }  // namespace morvane

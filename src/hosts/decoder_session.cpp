@@ -66,9 +66,12 @@ int StartSession(DecoderSession& session) {
   if (!request.audio_disable && !CreateAudioRing(session)) return -1;
   if (!CreateControlBlock(session)) return -1;
 
+  std::vector<HANDLE> ringHandles;
+  if (session.video_ring) session.video_ring->Views().ListHandles(ringHandles);
+  if (session.audio_ring) session.audio_ring->View().ListHandles(ringHandles);
   const std::optional<std::wstring> folder = ExecutableFolder();
   const bool started =
-      folder && StartDecoderHost(session.host, *folder, session.control_mapping.get(),
+      folder && StartDecoderHost(session.host, *folder, session.control_mapping.get(), ringHandles,
                                  ABOVE_NORMAL_PRIORITY_CLASS);
   return started ? 0 : E_FAIL;
 }
@@ -129,8 +132,14 @@ void DecoderSession_ReadAudio(DecoderSession& session, std::uint8_t* buffer, int
     std::memset(buffer, 0, byteCount);
     return;
   }
-  NoteResult(session, session.audio_ring->WaitForBytes(byteCount, LimitsOf(session)));
-  session.audio_ring->Read({buffer, static_cast<std::size_t>(byteCount)});
+  // The sound is taken as it comes. To wait for nearly a ringful at once could be to wait for ever,
+  // because the host in turn waits for room for the whole of its next piece.
+  for (std::span rest(buffer, byteCount); !rest.empty();) {
+    NoteResult(session, session.audio_ring->WaitForBytes(LimitsOf(session)));
+    const int taken = session.audio_ring->Read(rest);
+    if (taken == 0) return;
+    rest = rest.subspan(taken);
+  }
 }
 
 int DecoderSession_Seek(DecoderSession& session, std::int64_t target) {

@@ -61,7 +61,8 @@ EncoderOutcome AwaitExit(const HostProcess& host, const StopFlag& abort) {
 
 }  // namespace
 
-int LaunchEncoderHost(EncoderBlock& block, HostProcess& host) {
+int LaunchEncoderHost(EncoderHost& encoder) {
+  EncoderBlock& block = encoder.encoder_block;
   constexpr int kBlockSize = sizeof(EncoderBlock);
   if (const int size = EncoderSettings(block).struct_size; size != kBlockSize) {
     LogWrite(LogError, "Invalid This Codec Parameter:%d(%d)\n", size, kBlockSize);
@@ -72,12 +73,15 @@ int LaunchEncoderHost(EncoderBlock& block, HostProcess& host) {
   const auto commandLine = EncoderCommandLine(block, *folder, ToShared(LogFileHandle()));
   if (!commandLine) return -1;
 
-  if (!host.Start(*commandLine, nullptr)) {
+  std::vector<HANDLE> ringHandles;
+  if (encoder.video_ring) encoder.video_ring->Views().ListHandles(ringHandles);
+  if (encoder.audio_ring) encoder.audio_ring->View().ListHandles(ringHandles);
+  if (!encoder.host.Start({.commandLine = *commandLine, .handles = ringHandles})) {
     LogWrite(LogError, "Faild(%d) to CreateProcess\n", static_cast<int>(GetLastError()));
     return -1;
   }
-  block.encoder_job = ToShared(host.Job());
-  block.encoder_process = ToShared(host.Process());
+  block.encoder_job = ToShared(encoder.host.Job());
+  block.encoder_process = ToShared(encoder.host.Process());
   return 0;
 }
 
@@ -85,7 +89,7 @@ int StartEncoderHost(EncoderHost& encoder, const CodecParameter& params, const S
   encoder = {};
   encoder.encoder_block = MakeEncoderBlock(params);
   if (!CreateRings(encoder, params)) return -1;
-  if (LaunchEncoderHost(encoder.encoder_block, encoder.host) != 0) return -1;
+  if (LaunchEncoderHost(encoder) != 0) return -1;
   if (AwaitReadiness(encoder, abort)) return 0;
   EndHost(encoder);
   return -1;

@@ -20,8 +20,8 @@ struct EncoderHost {
   HostProcess host;
 };
 
-// Starts the process that the block describes. Returns 0 or -1.
-int LaunchEncoderHost(EncoderBlock& block, HostProcess& host);
+// Starts the process that the encoder's block describes, on its rings. Returns 0 or -1.
+int LaunchEncoderHost(EncoderHost& encoder);
 
 // Releases what an earlier start left, creates the rings, launches the host and waits until it is
 // ready. Returns 0, or -1 with no host left running. `abort` ends the wait, also with -1.

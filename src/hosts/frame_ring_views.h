@@ -29,6 +29,12 @@ struct FrameRingViews {
   UniqueView<FrameRing> video_ring_header_view;
   std::vector<UniqueView<std::uint8_t>> video_ring_extra_views;
   std::array<std::uint8_t*, kMaxSlotCount> video_ring_slots{};
+
+  // Adds what a host must inherit in order to attach.
+  void ListHandles(std::vector<HANDLE>& list) const {
+    list.insert(list.end(),
+                {video_ring_mapping.get(), video_data_event.get(), video_space_event.get()});
+  }
 };
 
 // The slot size of a decoder ring. None for a frame that is empty or too large.

@@ -3,17 +3,25 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/resources.h"
 
 namespace morvane {
 
+struct HostLaunch {
+  std::wstring commandLine;
+  const wchar_t* directory = nullptr;  // null for the current one
+  DWORD priorityClass = 0;
+  // With the log file, all that the child inherits. Anything more would stay open for as long as it
+  // lives: the rings of other converters, and the application's own files and pipes.
+  std::vector<HANDLE> handles;
+};
+
 class HostProcess {
  public:
-  // Starts the child with this process's inheritable handles. `directory` may be null for the
-  // current one. On failure no child is left, and GetLastError() says why.
-  [[nodiscard]] bool Start(std::wstring commandLine, const wchar_t* directory,
-                           DWORD priorityClass = 0);
+  // On failure no child is left, and GetLastError() says why.
+  [[nodiscard]] bool Start(HostLaunch launch);
 
   // Ends the child, without waiting for it, and lets go of it.
   void End();
@@ -27,7 +35,7 @@ class HostProcess {
 
  private:
   // Returns the error code.
-  DWORD Launch(std::wstring& commandLine, const wchar_t* directory, DWORD priorityClass);
+  DWORD Launch(HostLaunch& launch);
 
   UniqueHandle host_job_;
   UniqueHandle host_process_;

@@ -33,7 +33,9 @@ ProbeReport RunProbe(const ProbeRequest& request) {
   const std::optional<std::wstring> folder = ExecutableFolder();
   if (!folder) return GaveUpAt(ProbeFault::ModuleName);
   HostProcess host;
-  if (!StartDecoderHost(host, *folder, mapping.get())) return GaveUpAt(ProbeFault::Process);
+  if (!StartDecoderHost(host, *folder, mapping.get(), {event.get()})) {
+    return GaveUpAt(ProbeFault::Process);
+  }
 
   const HANDLE endings[] = {event.get(), host.Process()};
   WaitForMultipleObjects(std::size(endings), endings, FALSE, INFINITE);

@@ -28,7 +28,14 @@ Result WithConverter(TimeLineConverter* converter, Body body) noexcept {
   return Guarded([&] { return body(*converter); });
 }
 
-inline void ResetCurrentConverter() { WithConverter(CurrentConverter, TimeLineConverter_Reset); }
+// The callback of a job that the reset aborts may start the next one, on a new current converter.
+// That has to end too, or it would run on out of everybody's reach.
+inline void ResetCurrentConverter() {
+  for (TimeLineConverter* done = nullptr; done != CurrentConverter;) {
+    done = CurrentConverter;
+    WithConverter(done, TimeLineConverter_Reset);
+  }
+}
 
 // Makes a new converter the current one. Null, with nothing changed, when memory is short.
 inline TimeLineConverter* InstallNewConverter() {

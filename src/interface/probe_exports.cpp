@@ -26,20 +26,21 @@ std::string ThumbnailPath(const wchar_t* given, const char* fallback) {
   return given != nullptr ? WideToAnsi(given).value_or("") : fallback;
 }
 
-const char* StepOf(ProbeFault fault) {
+// A format for the system's error code.
+const char* MessageOf(ProbeFault fault) {
   switch (fault) {
     case ProbeFault::Event:
-      return "creating the event";
+      return "Failed to get the file information when creating the event. Error Code: %d\r\n";
     case ProbeFault::Mapping:
-      return "creating the FileMapping";
+      return "Failed to get the file information when creating the FileMapping. Error Code: %d\r\n";
     case ProbeFault::View:
-      return "MapViewOfFile";
+      return "Failed to get the file information when MapViewOfFile. Error Code: %d\r\n";
     case ProbeFault::ModuleName:
-      return "get module name";
+      return "Failed to get the file information when get module name. Error Code: %d\r\n";
     case ProbeFault::Process:
-      return "creating the process";
+      return "Failed to get the file information when creating the process. Error Code: %d\r\n";
     default:
-      return "copying the path";
+      return "Failed to get the file information when copying the path. Error Code: %d\r\n";
   }
 }
 
@@ -59,8 +60,7 @@ int Morvane_GetMediaInfo(const wchar_t* path, const wchar_t* thumbPath, MediaInf
 
     const ProbeReport report = RunProbe(request);
     if (report.fault != ProbeFault::None) {
-      LogWrite(LogError, "Failed to get the file information when %s. Error Code: %d\r\n",
-               StepOf(report.fault), static_cast<int>(report.error));
+      LogWrite(LogError, MessageOf(report.fault), static_cast<int>(report.error));
       return MorvaneFailed;
     }
     const MediaInfo& found = report.media_info;

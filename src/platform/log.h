@@ -19,6 +19,6 @@ HANDLE LogFileHandle();
 
 // Appends the level's tag and the message in one write. It adds no line end, and truncates a
 // message of more than 4091 bytes.
-[[gnu::format(gnu_printf, 2, 3)]] void LogWrite(LogLevel level, const char* format, ...);
+[[gnu::format(ms_printf, 2, 3)]] void LogWrite(LogLevel level, const char* format, ...);
 
 }  // namespace morvane

@@ -6,12 +6,37 @@
 #include "session/run_state.h"
 
 namespace morvane {
+namespace {
+
+bool UsesConverter(const std::shared_ptr<ConversionJob>& job) {
+  return job && !job->worker_finished && !job->left_converter;
+}
+
+void SetAborted(RunState& run, bool aborted) {
+  run.abort_flag = aborted;
+  run.stopped = aborted;
+}
+
+// The job may be waiting for this very thread to answer a message: its preview is a child of the
+// host's window, and callbacks tend to update windows. So sent messages are delivered meanwhile.
+void WaitForJob(std::predicate auto isOver) {
+  const auto deliverAndAsk = [&] {
+    MSG none;
+    PeekMessageW(&none, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    return isOver();
+  };
+  WaitUntil(deliverAndAsk, nullptr, {});
+}
+
+}  // namespace
 
 void BeginConversion(RunState& run) {
+  const auto job = std::make_shared<ConversionJob>();
   const std::lock_guard lock(run.job_lock);
-  run.job = std::make_shared<ConversionJob>();
-  run.abort_flag = false;
-  run.stopped = false;
+  if (run.job) run.job->has_successor = true;
+  run.job = job;
+  if (!UsesConverter(run.outer_job)) run.outer_job = job;
+  SetAborted(run, run.outer_job->dismissed);
   run.open_mode = OpenMode::Conversion;
 }
 
@@ -20,16 +45,26 @@ std::shared_ptr<ConversionJob> LatestConversion(RunState& run) {
   return run.job;
 }
 
-void StopConversion(RunState& run) {
+void AbortConversion(RunState& run) {
   std::unique_lock lock(run.job_lock);
   const std::shared_ptr<ConversionJob> job = run.job;
   if (!job || job->worker_finished) return;
-  run.abort_flag = true;
-  run.stopped = true;
+  SetAborted(run, true);
   lock.unlock();
 
   if (job->thread == GetCurrentThreadId()) return;
-  WaitUntil([&] { return job->worker_finished.load(); }, nullptr, {});
+  WaitForJob([&] { return job->worker_finished || job->has_successor; });
+}
+
+void StopConversion(RunState& run) {
+  std::unique_lock lock(run.job_lock);
+  const std::shared_ptr<ConversionJob> job = run.outer_job;
+  if (!UsesConverter(job) || job->thread == GetCurrentThreadId()) return;
+  job->dismissed = true;
+  SetAborted(run, true);
+  lock.unlock();
+
+  WaitForJob([&] { return job->worker_finished.load(); });
 }
 
 }  // namespace morvane

@@ -14,6 +14,9 @@ struct RunState;
 // that converter or destroy it while the loop and an abort still have to meet.
 struct ConversionJob {
   std::atomic<DWORD> thread = GetCurrentThreadId();  // the one that sets it up or runs its loop
+  std::atomic<bool> left_converter = false;  // all that remains is a callback that cannot reach it
+  std::atomic<bool> has_successor = false;   // another job has begun on the converter
+  std::atomic<bool> dismissed = false;       // a reset is waiting, so its successors begin aborted
   std::atomic<bool> worker_finished = false;
 };
 
@@ -23,7 +26,12 @@ void BeginConversion(RunState& run);
 // The job begun last, or null.
 std::shared_ptr<ConversionJob> LatestConversion(RunState& run);
 
-// Aborts a job that has not finished and, unless this is the job's own thread, waits until it has.
+// Aborts the latest job. Unless this is the job's own thread, waits until its callback has returned
+// or has begun the next job, which goes on.
+void AbortConversion(RunState& run);
+
+// For a reset: aborts a job on another thread, along with any that its callback begins, and waits
+// until that thread has no more use for the converter.
 void StopConversion(RunState& run);
 
 }  // namespace morvane

@@ -64,8 +64,8 @@ void TimeLineConverter_Destroy(TimeLineConverter* converter) {
 }
 
 int AbortConverter(TimeLineConverter& converter) {
-  if (converter.run.open_mode == OpenMode::Conversion) {
-    StopConversion(converter.run);
+  if (converter.run.open_mode != OpenMode::Playback) {
+    AbortConversion(converter.run);
   } else if (!converter.run.stopped.exchange(true)) {
     // A tick that is waiting for its decoder holds the lock that the reset needs.
     converter.run.abort_flag = true;

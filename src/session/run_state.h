@@ -20,8 +20,9 @@ struct RunState {
   StopFlag abort_flag = false;
 
   // Conversion only.
-  CriticalSection job_lock;            // keeps an abort and the start of a job apart
-  std::shared_ptr<ConversionJob> job;  // the one begun last
+  CriticalSection job_lock;                  // keeps an abort and the start of a job apart
+  std::shared_ptr<ConversionJob> job;        // the one begun last
+  std::shared_ptr<ConversionJob> outer_job;  // the same, or the one inside whose callback it runs
 
   // Playback only. Take the locks in this order.
   CriticalSection main_lock;              // the items, the current item and the decoder sessions

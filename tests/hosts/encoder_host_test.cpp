@@ -128,8 +128,8 @@ TEST_F(Encoder, AFailedStartLeavesNoChild) {
 
   params.height = 0;
   EXPECT_EQ(Start({}), -1);
-  EncoderBlock unsized{};
-  EXPECT_EQ(LaunchEncoderHost(unsized, encoder.host), -1);
+  encoder.encoder_block = {};
+  EXPECT_EQ(LaunchEncoderHost(encoder), -1);
   EXPECT_THAT(bench.Log(), testing::EndsWith("[ERROR] Invalid This Codec Parameter:0(1140)\n"));
 }
 

@@ -105,11 +105,11 @@ TEST(AudioRing, WrapsAtItsEndAndPadsAShortReadWithSilence) {
 
   std::vector<std::uint8_t> read(4, 9);
   EXPECT_EQ(reader.Read(read), 4);
-  EXPECT_EQ(reader.WaitForBytes(4, kNoWaiting), WaitResult::Stopped);
-  writer.End();
-  EXPECT_EQ(reader.WaitForBytes(4, kNoWaiting), WaitResult::Ready);
   EXPECT_EQ(reader.Read(read), 2);
   EXPECT_EQ(read, (std::vector<std::uint8_t>{5, 6, 0, 0}));
+  EXPECT_EQ(reader.WaitForBytes(kNoWaiting), WaitResult::Stopped);
+  writer.End();
+  EXPECT_EQ(reader.WaitForBytes(kNoWaiting), WaitResult::Ready);
 
   reader.Header().queued_bytes = -100;
   EXPECT_EQ(reader.Read(read), 0);

@@ -15,7 +15,7 @@ fs::path ProgramFolder() {
 
 class Transport : public ConversionTest {
  protected:
-  UniqueHandle StartSmallHost(const fs::path& folder, const MediaItem& item) {
+  UniqueHandle StartSmallHost(const fs::path& folder, const MediaItem& item, HANDLE job = nullptr) {
     WriteRecords<MediaItem>(bench.PathOf(L"item"), {&item, 1});
     WriteRecords<CodecParameter>(bench.PathOf(L"params"), {&params, 1});
     std::wstring line = L"small_host item params";
@@ -23,13 +23,16 @@ class Transport : public ConversionTest {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
     EXPECT_TRUE(CreateProcessW((folder / L"small_host.exe").c_str(), line.data(), nullptr, nullptr,
-                               FALSE, 0, nullptr, bench.PathOf(L"").c_str(), &startup, &started));
+                               FALSE, CREATE_SUSPENDED, nullptr, bench.PathOf(L"").c_str(),
+                               &startup, &started));
+    EXPECT_TRUE(job == nullptr || AssignProcessToJobObject(job, started.hProcess));
+    ResumeThread(started.hThread);
     CloseHandle(started.hThread);
     return UniqueHandle(started.hProcess);
   }
 
-  int RunSmallHost(const fs::path& folder) {
-    const UniqueHandle host = StartSmallHost(folder, bench.AddClip());
+  int RunSmallHost(const fs::path& folder, HANDLE job = nullptr) {
+    const UniqueHandle host = StartSmallHost(folder, bench.AddClip(), job);
     WaitForSingleObject(host.get(), INFINITE);
     DWORD code = 0;
     GetExitCodeProcess(host.get(), &code);
@@ -76,6 +79,37 @@ TEST_F(Transport, FramesAndSoundCrossEveryWrapOfBothRings) {
   EXPECT_TRUE(Same(recording.samples, samples));
   const fs::path encoder = ProgramFolder() / L"tarnock.exe";
   EXPECT_TRUE(recording.command_line.starts_with(L'"' + encoder.native() + L"\" \"-logfile\" "));
+}
+
+TEST_F(Transport, AFrameMayCarryNearlyARingfulOfSound) {
+  constexpr int kPeriods = 148;  // of 1/25 s: one more would not fit
+  const ClipScript clip{.duration = kPeriods * kSecond / 25 * 2};
+  params.time_base_num = kPeriods;
+  params.sample_rate = 44'280;  // leaves 24 bytes of the ring free
+  ASSERT_EQ(Convert({bench.AddClip(clip)}), MorvaneOk);
+  Samples samples;
+  AppendSound(samples, clip, 0, params.sample_rate * kPeriods * 2 / 25);
+  EXPECT_TRUE(Same(bench.Recorded().samples, samples));
+}
+
+TEST_F(Transport, AChildHoldsNoHandleThatIsNotItsOwn) {
+  HANDLE reading = nullptr;
+  HANDLE writing = nullptr;
+  SECURITY_ATTRIBUTES attributes = morvane::InheritableAttributes();
+  ASSERT_TRUE(CreatePipe(&reading, &writing, &attributes, 0));
+  const UniqueHandle pipe(reading);
+  const MediaItem item = bench.AddClip({.fault = DecoderFault::Deaf});
+  ASSERT_EQ(Start({item}), MorvaneOk);
+  ASSERT_TRUE(Eventually([&] { return !Workbench::Launches(item).empty(); }));
+
+  CloseHandle(writing);
+  EXPECT_FALSE(PeekNamedPipe(pipe.get(), nullptr, 0, nullptr, nullptr, nullptr));
+}
+
+TEST_F(Transport, WorksForAnApplicationInAJobThatLetsNothingOut) {
+  const UniqueHandle job(CreateJobObjectW(nullptr, nullptr));
+  EXPECT_EQ(RunSmallHost(ProgramFolder(), job.get()), MorvaneOk);
+  EXPECT_EQ(bench.Recorded().FrameCount(), 50);
 }
 
 TEST_F(Transport, NoChildOutlivesAKilledApplication) {

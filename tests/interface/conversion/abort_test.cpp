@@ -1,4 +1,5 @@
 #include <random>
+#include <thread>
 
 #include "support/conversion.h"
 
@@ -20,19 +21,34 @@ class Abort : public ConversionTest {
     return Eventually([&] { return Morvane_GetObjCurrentTime(converter.get()) >= time; });
   }
 
-  // Runs a job on another thread, with `callback` as its end callback.
-  int ConvertCalling(MorvaneThreadEndCallback callback) {
-    const MediaItem item = StallingClip();
+  // Starts a job on another thread, with `callback` as its end callback, and lets it stall.
+  std::future<int> StallCalling(const MediaItem& item, MorvaneThreadEndCallback callback) {
     auto result = ConvertElsewhere({item});
     EXPECT_TRUE(Reaches(kSecond / 5));
     Morvane_ThreadConvertEndCallBack(converter.get(), callback);
+    return result;
+  }
+
+  // The same, but to its end.
+  int ConvertCalling(MorvaneThreadEndCallback callback) {
+    const MediaItem item = StallingClip();
+    auto result = StallCalling(item, callback);
     Workbench::Resume(item.path);
     return result.get();
+  }
+
+  static void RunNextJob(TimeLineConverter* own) {
+    NoteEnd(scripted::Convert(own, {nextItem}, nextParams));
+  }
+
+  static void StartNextJob(int) {
+    NoteEnd(Morvane_Convert(&nextItem, 1, &nextParams, nullptr, 0, 0, nullptr));
   }
 
   // For the callbacks, which can capture nothing.
   static inline MediaItem nextItem;
   static inline CodecParameter nextParams;
+  static inline HWND hostWindow;
 };
 
 TEST_F(Abort, EndsTheWaitForADecoderAndReturnsAfterTheCallback) {
@@ -130,9 +146,7 @@ TEST_F(Abort, TheCallbackMayRunTheNextJobOnItsConverter) {
   nextItem = bench.AddClip({.duration = kSecond});
   nextParams = bench.Output(L"next.raw");
   bench.ScriptEncoder({.fault = EncoderFault::FailAtEnd}, L"out.raw");
-  const int result = ConvertCalling(
-      [](TimeLineConverter* own) { NoteEnd(scripted::Convert(own, {nextItem}, nextParams)); });
-  EXPECT_EQ(result, ErrEncoderStart);  // its own result, and not the next job's
+  EXPECT_EQ(ConvertCalling(RunNextJob), ErrEncoderStart);  // its own result, and not the next job's
   EXPECT_EQ(endCalls, 1);
   EXPECT_EQ(endItem, MorvaneOk);
   EXPECT_EQ(bench.Recorded(L"next.raw").FrameCount(), 25);
@@ -145,7 +159,7 @@ TEST_F(Abort, TheCallbackMayStartTheNextBackgroundJob) {
   ASSERT_EQ(Start({item}), MorvaneOk);
   Morvane_ConvertEndCallBack([](int) {
     Morvane_Abort();
-    NoteEnd(Morvane_Convert(&nextItem, 1, &nextParams, nullptr, 0, 0, nullptr));
+    StartNextJob(0);
   });
   Workbench::Resume(item.path);
   ASSERT_TRUE(HearsOfTheEnd());
@@ -155,6 +169,50 @@ TEST_F(Abort, TheCallbackMayStartTheNextBackgroundJob) {
   Workbench::Resume(nextItem.path);
   ASSERT_TRUE(HearsOfTheEnd());
   EXPECT_EQ(bench.Recorded(L"next.raw").FrameCount(), 50);
+}
+
+TEST_F(Abort, DoesNotWaitForTheJobThatTheCallbackRunsNext) {
+  nextItem = StallingClip();
+  nextParams = bench.Output(L"next.raw");
+  auto result = StallCalling(StallingClip(), RunNextJob);
+  Morvane_AbortObj(converter.get());
+  Workbench::Resume(nextItem.path);
+  EXPECT_EQ(result.get(), MorvaneOk);
+  EXPECT_EQ(bench.Recorded(L"next.raw").FrameCount(), 50);
+}
+
+TEST_F(Abort, DestroyingAlsoEndsTheJobThatTheCallbackBegins) {
+  nextItem = StallingClip();
+  nextParams = bench.Output(L"next.raw");
+  auto result = StallCalling(StallingClip(), RunNextJob);
+  converter.reset();
+  EXPECT_EQ(endCalls, 1);
+  EXPECT_EQ(result.get(), MorvaneOk);
+
+  ASSERT_EQ(Start({StallingClip()}), MorvaneOk);
+  Morvane_ConvertEndCallBack(StartNextJob);
+  Morvane_Destory();
+  EXPECT_EQ(endCalls, 2);
+  EXPECT_TRUE(Eventually([] { return ChildProcesses().empty(); }));
+}
+
+TEST_F(Abort, TheCallbackMaySendAMessageToTheAbortingThread) {
+  hostWindow = window.get();
+  ASSERT_EQ(Start({StallingClip()}), MorvaneOk);
+  Morvane_ConvertEndCallBack([](int) { SendMessageW(hostWindow, MsgConversionFinished, 0, 0); });
+  Morvane_Abort();
+  EXPECT_EQ(endMessages, 1);
+}
+
+TEST_F(Abort, TheCallbackMayWaitForAnotherThreadToStartTheNextJob) {
+  nextItem = bench.AddClip();
+  nextParams = bench.Output(L"next.raw");
+  const MediaItem item = StallingClip();
+  ASSERT_EQ(Start({item}), MorvaneOk);
+  Morvane_ConvertEndCallBack([](int) { std::thread(StartNextJob, 0).join(); });
+  Workbench::Resume(item.path);
+  ASSERT_TRUE(HearsOfTheEnd());
+  EXPECT_EQ(endItem, MorvaneOk);
 }
 
 }  // namespace
