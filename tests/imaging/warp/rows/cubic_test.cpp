@@ -84,7 +84,8 @@ struct PixelCall {
 // Runs the interleaved and the planar form in every layout. `rest` follows the channel count.
 void CheckPixel(int elementClass, PixelCall call, auto& interleaved, auto& planar, auto... rest) {
   for (PixFormatCode format = elementClass; format < elementClass + kLayoutCount; ++format) {
-    WarpImage src(format, {6, 6}, {.padding = 1});
+    // The planar forms find the window by a byte offset, here negative and not whole elements.
+    WarpImage src(format, {6, 6}, {.padding = 1, .bottomUp = true});
     const WarpImage before(format, {3, 1}, {}, 2);
     WarpImage dst = before;
     if (src.IsPlanar()) {
