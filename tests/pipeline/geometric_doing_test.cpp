@@ -3,14 +3,29 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <atomic>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <new>
 
 #include "devices/view_editing.h"
 #include "media/resample.h"
 #include "support/item_edits.h"
 #include "support/pictures.h"
+
+// The heap's allocations, which the imaging allocator's hook does not see.
+static std::atomic<int> heapAllocations = 0;
+
+void* operator new(std::size_t size) {
+  ++heapAllocations;
+  if (void* block = std::malloc(size != 0 ? size : 1)) return block;
+  throw std::bad_alloc();
+}
+// Not inlined, where the compiler would take free() for a mismatch of the new above.
+[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace morvane {
 namespace {
@@ -222,6 +237,12 @@ TEST_F(Pipeline, TextIsDrawnInsideItsRectangleEvenInAnUnknownFont) {
   item.flip_horizontal = 1;
   EXPECT_EQ(BoundsOf(Process({160, 80}), 0xFF007F00),
             MapRectThroughTurn({160, 80}, ink, {.flipHorizontal = true}));
+
+  // A filled output of the turned size scales by one, so the ink only turns and flips.
+  item.aspect_mode = MorvaneAspectFill;
+  SetOrientation(90, 0, 1);
+  EXPECT_EQ(BoundsOf(Process({80, 160}), 0xFF007F00),
+            MapRectThroughTurn({160, 80}, ink, {.angle = 90, .flipVertical = true}));
 }
 
 TEST_F(Pipeline, RendersTheWatermarkOnlyWhenToldAndForgetsARemovedOne) {
@@ -297,11 +318,16 @@ TEST_F(Pipeline, ASteadyStreamAllocatesNothing) {
   SetOrientation(90, 1, 0);
   SetLogo(item, logo, {14, 6, 16, 12});
   item.color_adjust[1] = 10;
+  item.video_fade_in = 2'000'000;
+  converter->timeline.current_time = 1'000'000;
   const std::vector<Pixel> first = PixelsOf(Process({64, 64}));
 
   const OutOfMemory outOfMemory;
-  EXPECT_EQ(PixelsOf(Process({64, 64})), first);
+  const int heapBefore = heapAllocations;
+  const ConstImageView output = Process({64, 64});
+  EXPECT_EQ(heapAllocations - heapBefore, 0);
   EXPECT_EQ(OutOfMemory::refusals, 0);
+  EXPECT_EQ(PixelsOf(output), first);
 }
 
 }  // namespace
