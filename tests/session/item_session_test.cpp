@@ -114,6 +114,16 @@ TEST_F(ItemSession, APlaybackWritesOnlyMissingStreamsIntoTheHostsItem) {
   EXPECT_EQ(clip.audio_disable, 0);
 }
 
+TEST_F(ItemSession, ACropReachingOutOfTheFrameStillOpens) {
+  MediaItem item = bench.AddClip({.width = 80, .height = 60});
+  item.crop_x = -20;
+  item.crop_y = 50;
+  item.crop_width = 40;
+  item.crop_height = 30;
+  EXPECT_FALSE(Open(&item).failed);
+  EXPECT_TRUE(converter->pipeline.output_resize_buffer);
+}
+
 TEST_F(ItemSession, AnUnterminatedPathOrABadSizeFailsTheOpen) {
   MediaItem items[] = {bench.AddClip(), bench.AddClip({.width = -1}),
                        bench.AddClip({.width = 1 << 16, .height = 1 << 16})};
