@@ -101,16 +101,26 @@ TYPED_TEST(WeightedModes, MatchAConvolutionWithClampedTaps) {
 }
 
 TYPED_TEST(WeightedModes, ABottomUpSourceGivesExactlyWhatItsTopDownCopyGives) {
+  const Geometry geometry = {.src = {9, 8}, .dst = {14, 19}};
+  Geometry flipped = geometry;
+  flipped.rows.bottomUp = true;
   for (const int mode : {InterpCatmullRom, InterpLanczos3}) {
-    for (const Format& format : {kC1, kC4}) {
-      Resize<TypeParam> topDown({.src = {9, 8}, .dst = {14, 19}}, format, mode);
-      Resize<TypeParam> bottomUp({.src = {9, 8}, .dst = {14, 19}, .rows = {0, true}}, format, mode);
-      bottomUp.src[0].Paint(topDown.src[0].Whole(), format.channels,
-                            [&](int x, int y, int c) { return topDown.src[0].At(x, y, c); });
-      topDown.Run(PixBuildSse2);
-      bottomUp.Run(PixBuildSse2);
-      EXPECT_TRUE(bottomUp.Matches(
-          0, [&](const auto&, int x, int y, int c) { return topDown.dst[0].At(x, y, c); }));
+    for (const Format& format : kFormats) {
+      for (const PixBuild build : kBuilds) {
+        Resize<TypeParam> topDown(geometry, format, mode);
+        Resize<TypeParam> bottomUp(flipped, format, mode);
+        for (int plane = 0; plane < format.Planes(); ++plane) {
+          bottomUp.src[plane].Paint(
+              topDown.src[plane].Whole(), format.PlaneChannels(),
+              [&](int x, int y, int c) { return topDown.src[plane].At(x, y, c); });
+        }
+        topDown.Run(build);
+        bottomUp.Run(build);
+        const auto topDownResult = [&](const Image<TypeParam>& src, int x, int y, int c) {
+          return topDown.dst[&src - bottomUp.src.data()].At(x, y, c);
+        };
+        EXPECT_TRUE(bottomUp.Matches(0, topDownResult)) << "mode " << mode << ", build " << build;
+      }
     }
   }
 }
