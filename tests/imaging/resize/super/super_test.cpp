@@ -169,6 +169,14 @@ TEST(SuperRange, MeansThatRoundPastTheRangeSaturate) {
   ExpectUniformValueKept<std::int16_t>(Shrink({1, 1000}, 1, 1800.5), test::kC1, 32767);
 }
 
+TEST(SuperRange, FloatMeansKeepValuesOutsideTheUsualRange) {
+  for (double value : {-2.5, 3.75}) {
+    for (const Geometry& geometry : {Shrink({20, 7}, 3, 3), Shrink({20, 7}, 1.1, 2.3, -0.4)}) {
+      ExpectUniformValueKept<float>(geometry, test::kC4, value);
+    }
+  }
+}
+
 TEST(SuperWindow, OnlyWholeRatiosFromABoundaryAreIntegral) {
   const auto isIntegral = [](double ratio, double start) {
     return super::LocateWindow({0, 2, ratio, start, 20}, {0, 1, 1, 0, 1}).isIntegral;
