@@ -64,11 +64,11 @@ void AdjustColour(std::span<Pixel> picture, const OpalithColorAdjustArgs& settin
 
 }  // namespace
 
-OpalithInstance* Opalith_NewInstance(int effectId) {
+OpalithInstance* OPALITH_CALL Opalith_NewInstance(int effectId) {
   return new (std::nothrow) OpalithInstance{effectId, {}};
 }
 
-int Opalith_SetEffectArgs(OpalithInstance* instance, const void* arguments) {
+int OPALITH_CALL Opalith_SetEffectArgs(OpalithInstance* instance, const void* arguments) {
   if (!instance || !arguments) return -1;
   if (instance->effectId == EffectColorAdjust) {
     std::memcpy(&instance->colour, arguments, sizeof instance->colour);
@@ -76,7 +76,8 @@ int Opalith_SetEffectArgs(OpalithInstance* instance, const void* arguments) {
   return 0;
 }
 
-int Opalith_Proc(OpalithInstance* instance, unsigned char* pixels, int width, int height) {
+int OPALITH_CALL Opalith_Proc(OpalithInstance* instance, unsigned char* pixels, int width,
+                              int height) {
   if (!instance || !pixels || width <= 0 || height <= 0) return -1;
   const std::span picture(reinterpret_cast<Pixel*>(pixels),
                           static_cast<std::size_t>(width) * height);
@@ -99,7 +100,7 @@ int Opalith_Proc(OpalithInstance* instance, unsigned char* pixels, int width, in
   return 0;
 }
 
-int Opalith_Destory(OpalithInstance* instance) {
+int OPALITH_CALL Opalith_Destory(OpalithInstance* instance) {
   delete instance;
   return 0;
 }

@@ -5,10 +5,16 @@
 
 #if !defined(_WIN32)
 #define OPALITH_API
+#define OPALITH_CALL
 #elif defined(OPALITH_BUILD)
 #define OPALITH_API __declspec(dllexport)
 #else
 #define OPALITH_API __declspec(dllimport)
+#endif
+
+/* The C calling convention, whatever default the library or its user is compiled with. */
+#ifndef OPALITH_CALL
+#define OPALITH_CALL __cdecl
 #endif
 
 #ifdef __cplusplus
@@ -33,18 +39,19 @@ typedef struct OpalithColorAdjustArgs {
 typedef struct OpalithInstance OpalithInstance;
 
 /* Returns null when memory is short. */
-OPALITH_API OpalithInstance* Opalith_NewInstance(int effectId);
+OPALITH_API OpalithInstance* OPALITH_CALL Opalith_NewInstance(int effectId);
 
 /* Sets the arguments for the following pictures. Returns 0, or -1 for a null pointer. */
-OPALITH_API int Opalith_SetEffectArgs(OpalithInstance* instance, const void* arguments);
+OPALITH_API int OPALITH_CALL Opalith_SetEffectArgs(OpalithInstance* instance,
+                                                   const void* arguments);
 
 /* Applies the effect in place to packed, top-down BGRA pixels. Returns 0, or -1 for a null pointer
  * or an empty size. */
-OPALITH_API int Opalith_Proc(OpalithInstance* instance, unsigned char* pixels, int width,
-                             int height);
+OPALITH_API int OPALITH_CALL Opalith_Proc(OpalithInstance* instance, unsigned char* pixels,
+                                          int width, int height);
 
 /* Releases the instance; null is ignored. Returns 0. */
-OPALITH_API int Opalith_Destory(OpalithInstance* instance);
+OPALITH_API int OPALITH_CALL Opalith_Destory(OpalithInstance* instance);
 
 #ifdef __cplusplus
 }

@@ -50,6 +50,11 @@ struct AudioRing {
   std::uint8_t audio_data[kAudioRingBytes];
 };
 
+// The other process has no part in a lock of this one, so whatever both touch must need none. A
+// 32-bit build needs a processor with an 8-byte compare-exchange for the ready count.
+static_assert(std::atomic<std::uint8_t>::is_always_lock_free);
+static_assert(std::atomic<std::int64_t>::is_always_lock_free);
+
 enum HostCommand : std::int32_t { HostCommandProbe = 111, HostCommandDecode = 112 };
 
 #pragma pack(push, 4)
