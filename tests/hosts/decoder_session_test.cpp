@@ -137,6 +137,14 @@ TEST_F(Decoder, EveryWaitEndsWhenTheHostIsKilledAndOnAbort) {
   }
 }
 
+TEST_F(Decoder, LeavesTheRingsAloneWhileASeekIsPending) {
+  ASSERT_EQ(Open(RequestFor({.fault = DecoderFault::Deaf})), 0);
+  session.control_view->seek_request = 1;
+  // Raised, so that a read that went to the ring would come back black instead of waiting.
+  abort = true;
+  EXPECT_THAT(NextFrame(), Each(0xDDDDDDDDu));
+}
+
 TEST_F(Decoder, NonsenseInTheRingsDoesNoHarm) {
   ASSERT_EQ(Open(RequestFor({.fault = DecoderFault::Nonsense})), 0);
   ASSERT_TRUE(Eventually([&] { return DecoderSession_AtEnd(session); }));
