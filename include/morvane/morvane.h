@@ -183,7 +183,8 @@ MORVANE_API int MORVANE_CALL Morvane_Render_SetWatermark(int x, int y, int width
 MORVANE_API int MORVANE_CALL Morvane_GetCurrentBitmap(unsigned char** pixels, int* width,
                                                       int* height, int* pitch, int* reserved);
 
-/* Saves the current frame as a BMP file. */
+/* Saves the current frame as a 32-bit top-down BMP file of B, G, R, A pixels. Also MorvaneFailed
+ * when there is no frame or the file cannot be written. */
 MORVANE_API int MORVANE_CALL Morvane_GetCurrentBitmap2(const wchar_t* path);
 
 /* These store their argument. Nothing calls it. */
