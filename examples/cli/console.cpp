@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
+#include <vector>
 
 namespace cli {
 namespace {
@@ -47,6 +49,44 @@ std::string ReadLog() {
   return {std::istreambuf_iterator<char>(log), {}};
 }
 
+// The text of each error line, in order.
+std::vector<std::string_view> ErrorLines(std::string_view log) {
+  constexpr std::string_view kErrorTag = "[ERROR] ";
+  // With background music every frame logs its time as an error, and without a line end.
+  constexpr std::string_view kFrameTime = "currenet Time";
+  std::vector<std::string_view> lines;
+  for (auto at = log.find(kErrorTag); at != log.npos; at = log.find(kErrorTag, at)) {
+    at += kErrorTag.size();
+    const std::size_t end = std::min(log.find_first_of("\r\n", at), log.find(kErrorTag, at));
+    const std::string_view line = log.substr(at, end - at);
+    if (!line.starts_with(kFrameTime)) lines.push_back(line);
+  }
+  return lines;
+}
+
+// Both hosts begin their lines with their name, as in "belmire: PATH: why".
+constexpr std::size_t kHostNameSize = std::string_view("belmire: ").size();
+
+bool IsHostLine(std::string_view line) {
+  return line.starts_with("belmire: ") || line.starts_with("tarnock: ");
+}
+
+// A host says why it failed, and Morvane's first error says what failed, naming a file last. A
+// decoder host also complains of damage that its clip never reached, so the reason is what a host
+// said about that file, or else that first error itself.
+std::string_view ReasonAmong(std::span<const std::string_view> lines) {
+  const auto failure = std::ranges::find_if_not(lines, IsHostLine);
+  if (failure == lines.end()) return lines.empty() ? std::string_view() : lines.back();
+  const std::size_t nameAt = failure->rfind(": ");
+  if (nameAt == failure->npos) return *failure;
+  const std::string about = std::string(failure->substr(nameAt + 2)) + ": ";
+  for (auto line = failure; line != lines.begin();) {
+    --line;
+    if (IsHostLine(*line) && line->substr(kHostNameSize).starts_with(about)) return *line;
+  }
+  return *failure;
+}
+
 }  // namespace
 
 void Print(std::wstring_view text) { Write(GetStdHandle(STD_OUTPUT_HANDLE), text); }
@@ -60,17 +100,10 @@ std::wstring SecondsText(std::int64_t microseconds) {
 }
 
 std::wstring LoggedReason(const std::wstring& fallback) {
-  constexpr std::string_view kErrorTag = "[ERROR] ";
-  // With background music every frame logs its time as an error, and without a line end.
-  constexpr std::string_view kFrameTime = "currenet Time";
   const std::string log = ReadLog();
-  for (auto at = log.find(kErrorTag); at != log.npos; at = log.find(kErrorTag, at)) {
-    at += kErrorTag.size();
-    if (std::string_view(log).substr(at).starts_with(kFrameTime)) continue;
-    const std::size_t end = std::min(log.find_first_of("\r\n", at), log.find(kErrorTag, at));
-    return Widen(log.substr(at, end - at));
-  }
-  return fallback;
+  const std::vector<std::string_view> errors = ErrorLines(log);
+  const std::string_view reason = ReasonAmong(errors);
+  return reason.empty() ? fallback : Widen(std::string(reason));
 }
 
 }  // namespace cli

@@ -24,7 +24,7 @@ bool PrintsToConsole();
 // As "12.345 s".
 std::wstring SecondsText(std::int64_t microseconds);
 
-// The first error in Morvane's log, which is the cause of any others; `fallback` if there is none.
+// Why Morvane's log says that the job failed; `fallback` if it says nothing.
 std::wstring LoggedReason(const std::wstring& fallback);
 
 }  // namespace cli

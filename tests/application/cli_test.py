@@ -6,6 +6,7 @@ usage: cli_test.py PATH/TO/bin [TEST...], with Wine started as $WINELOADER
 import contextlib
 import os
 import pathlib
+import shutil
 import signal
 import subprocess
 import sys
@@ -239,6 +240,11 @@ class Failing(CliTest):
                 self.succeed("convert", name, "-o", "out.mp4", "--trim", "0,1")
                 self.assert_video("out.mp4", 30, (160, 120))
                 self.assertNotIn((0, 0, 0), media.colours("out.mp4", 40, 110))
+        # The first clip's host complains of its cut too, though nothing after it is needed.
+        shutil.copy("in.mkv", "worse.mkv")
+        os.truncate("worse.mkv", os.path.getsize("worse.mkv") // 5)
+        self.refuse("worse.mkv: cannot read on", "convert", "in.mkv", "worse.mkv", "-o", "out.mp4",
+                    "--trim", "0,1")
 
 
 if __name__ == "__main__":
