@@ -17,6 +17,7 @@ import unittest
 import media
 
 BIN = pathlib.Path(sys.argv.pop(1)).resolve()
+SOURCES = pathlib.Path(__file__).resolve().parents[2]
 TIME_LIMIT = 120
 H264 = ("-pix_fmt", "yuv420p", "-c:v", "libx264", "-preset", "veryfast")
 ORANGE = (220, 110, 30)
@@ -189,6 +190,9 @@ class Converting(CliTest):
         self.make_orange("in.mp4", *H264)
         self.finish(self.start(program="embed.exe"), 0)
         self.assert_video("out.mp4", 30, (1280, 720))
+        # The README shows the example that was just run.
+        self.assertIn((SOURCES / "examples/embed.c").read_text(),
+                      (SOURCES / "README.md").read_text())
 
 
 class Probing(CliTest):
