@@ -22,6 +22,13 @@ class Resources : public testing::Test {
     return SetupConversion(*converter, {&item, 1}, params, windows);
   }
 
+  // Whatever failed before must have left the converter fit for the next job.
+  void ExpectAGoodJobToSucceed() {
+    ASSERT_EQ(SetUpList(), MorvaneOk);
+    EXPECT_EQ(ConvertList(*converter), MorvaneOk);
+    EXPECT_EQ(bench.Recorded().FrameCount(), 5);
+  }
+
   static bool LatchIsFree() {
     const bool taken = TakeRingSlotCountLatch(0);
     if (taken) ReleaseRingSlotCountLatch();
@@ -57,9 +64,12 @@ TEST_F(Resources, AFailedSetUpReleasesTheLatchOnlyIfItTookIt) {
 }
 
 TEST_F(Resources, NoMemoryForTheFrameRefusesTheJob) {
-  const test::OutOfMemory outOfMemory;
-  EXPECT_EQ(SetUpList(), MorvaneFailed);
+  {
+    const test::OutOfMemory outOfMemory;
+    EXPECT_EQ(SetUpList(), MorvaneFailed);
+  }
   EXPECT_THAT(bench.Log(), HasSubstr("[ERROR] Cannot convert: no memory"));
+  ExpectAGoodJobToSucceed();
 }
 
 TEST_F(Resources, APipelineFailureStopsTheConversionInsteadOfBeingRetried) {
@@ -69,14 +79,17 @@ TEST_F(Resources, APipelineFailureStopsTheConversionInsteadOfBeingRetried) {
   params.width = 640;
   params.height = 480;
   ASSERT_EQ(SetUpList(), MorvaneOk);
-  const test::OutOfMemory restoresTheAllocator;
-  pix::PixMemoryFunctions.allocate = [](std::size_t size) {
-    return size >= kOutputBytes ? nullptr : realAllocate(size);
-  };
-  EXPECT_EQ(ConvertList(*converter), MorvaneFailed);
+  {
+    const test::OutOfMemory restoresTheAllocator;
+    pix::PixMemoryFunctions.allocate = [](std::size_t size) {
+      return size >= kOutputBytes ? nullptr : realAllocate(size);
+    };
+    EXPECT_EQ(ConvertList(*converter), MorvaneFailed);
+  }
   EXPECT_THAT(bench.Log(),
               testing::EndsWith("[ERROR] Failed to GeometricDoing[ERROR] Failed to ProcessFrame"));
   EXPECT_EQ(converter->timeline.frame_number, 0);
+  ExpectAGoodJobToSucceed();
 }
 
 TEST_F(Resources, ThePreviewKeepsItsWorkBufferUntilTheResetReleasesEverything) {
