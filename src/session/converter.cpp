@@ -46,6 +46,9 @@ TimeLineConverter* TimeLineConverter_Construct() {
 
 void TimeLineConverter_Reset(TimeLineConverter& converter) {
   StopConversion(converter.run);
+  // A tick that is waiting for its decoder holds the lock that this needs, and the host may end
+  // the playback from another thread.
+  if (converter.run.open_mode == OpenMode::Playback) converter.run.abort_flag = true;
   // Whoever gets this lock next finds either a whole playback or none.
   const std::lock_guard lock(converter.run.main_lock);
   converter.run.locks_ready = false;
@@ -67,8 +70,6 @@ int AbortConverter(TimeLineConverter& converter) {
   if (converter.run.open_mode != OpenMode::Playback) {
     AbortConversion(converter.run);
   } else if (!converter.run.stopped.exchange(true)) {
-    // A tick that is waiting for its decoder holds the lock that the reset needs.
-    converter.run.abort_flag = true;
     TimeLineConverter_Reset(converter);
   }
   return MorvaneOk;

@@ -178,23 +178,25 @@ TEST_F(Timeline, TheHostMayDestroyItsWindowsUnderAPlayback) {
   EXPECT_TRUE(Reaches(4 * kTick));
 }
 
-TEST_F(Timeline, AnAbortFromAnotherThreadFreesAStalledTickAndNeedsNoMessageLoop) {
+TEST_F(Timeline, EndingItFromAnotherThreadFreesAStalledTickAndNeedsNoMessageLoop) {
   Add({.duration = 60 * kSecond, .fault = DecoderFault::Stall, .fault_time = kTick});
-  ASSERT_EQ(Play(kTwoViews), MorvaneOk);
+  for (void (*end)() : {+[] { Morvane_Abort(); }, Morvane_Destory}) {
+    ASSERT_EQ(Play(kTwoViews), MorvaneOk);
 
-  // The next tick stalls this thread, which then pumps nothing until the abort has returned.
-  MSG timer;
-  Sleep(150);
-  ASSERT_TRUE(GetMessageW(&timer, AudioWindow(), WM_TIMER, WM_TIMER));
-  auto abort = std::async(std::launch::async, [] {
-    Sleep(200);
-    return Morvane_Abort();
-  });
-  DispatchMessageW(&timer);
-  EXPECT_EQ(abort.get(), MorvaneOk);
+    // The next tick stalls this thread, which then pumps nothing until the end has returned.
+    MSG timer;
+    Sleep(150);
+    ASSERT_TRUE(GetMessageW(&timer, AudioWindow(), WM_TIMER, WM_TIMER));
+    auto ending = std::async(std::launch::async, [end] {
+      Sleep(200);
+      end();
+    });
+    DispatchMessageW(&timer);
+    ending.get();
 
-  EXPECT_EQ(Morvane_RenderSeek(0), MorvaneFailed);
-  EXPECT_TRUE(Eventually([&] { return !first.View() && !second.View() && !AudioWindow(); }));
+    EXPECT_EQ(Morvane_RenderSeek(0), MorvaneFailed);
+    EXPECT_TRUE(Eventually([&] { return !first.View() && !second.View() && !AudioWindow(); }));
+  }
 }
 
 }  // namespace
