@@ -25,13 +25,29 @@ class FloatState : public testing::Test {
   const std::uint32_t mxcsr_ = MxcsrGet();
 };
 
-TEST_F(FloatState, TruncationGivesTheIndefiniteValueBeyondInt) {
-  EXPECT_EQ(TruncateToInt32X87(2.99L), 2);
-  EXPECT_EQ(TruncateToInt32X87(-2.99L), -2);
-  EXPECT_EQ(TruncateToInt32X87(2147483647.9L), INT32_MAX);
-  EXPECT_EQ(TruncateToInt32X87(-2147483647.9L), -INT32_MAX);
-  for (double beyond : {2147483648.0, -2147483649.0, kInfinity, kNaN}) {
-    EXPECT_EQ(TruncateToInt32X87(beyond), INT32_MIN);
+TEST_F(FloatState, TruncationIgnoresTheRoundingModeAndGivesTheIndefiniteValueBeyondInt) {
+  const struct {
+    long double value;
+    std::int32_t truncated;
+  } cases[] = {
+      {2.99L, 2},
+      {-2.99L, -2},
+      {2.5L, 2},
+      {2147483647.9L, INT32_MAX},
+      {-2147483648.9L, INT32_MIN},
+      {2147483648.0L, INT32_MIN},
+      {-2147483649.0L, INT32_MIN},
+      {kInfinity, INT32_MIN},
+      {kNaN, INT32_MIN},
+  };
+  for (std::uint16_t rounding : {0x0000, 0x0400, 0x0800, 0x0C00}) {
+    const std::uint16_t word = 0x037F | rounding;
+    X87ControlWordLoad(word);
+    for (const auto& [value, truncated] : cases) {
+      volatile long double atRunTime = value;
+      EXPECT_EQ(TruncateToInt32X87(atRunTime), truncated) << value << " rounding " << rounding;
+    }
+    EXPECT_EQ(X87ControlWordGet(), word);
   }
   EXPECT_TRUE(DoubleIsNaN(kNaN) && !DoubleIsNaN(kInfinity));
   EXPECT_TRUE(DoubleIsFinite(1e308) && !DoubleIsFinite(kInfinity) && !DoubleIsFinite(kNaN));

@@ -4,6 +4,7 @@
 
 #include <future>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "imaging/core/cache_size.h"
@@ -72,6 +73,20 @@ TEST(CacheSize, IsTheLargestDataCacheOrTheReasonWhyNot) {
   EXPECT_EQ(DataCacheSizeOf(DescribedProcessor(4)), missing);
   EXPECT_EQ(DataCacheSizeOf(DescribedProcessor(1)), unsupported);
   EXPECT_EQ(DataCacheSizeOf(cpu.OfAnotherVendor()), unsupported);
+}
+
+TEST(Processor, TheReferenceVendorNeedsEachOfItsThreeWordsInItsOwnRegister) {
+  const CpuidRecord reference = DescribedProcessor(0x16).Query(0, 0);
+  EXPECT_TRUE(CpuIsReferenceVendor(DescribedProcessor(0x16)));
+  CpuidRecord swapped = reference;
+  std::swap(swapped.ecx, swapped.edx);
+  CpuidRecord others[] = {swapped, reference, reference, reference};
+  others[1].ebx ^= 1u << 24;
+  others[2].ecx ^= 1u << 24;
+  others[3].edx ^= 1u << 24;
+  for (const CpuidRecord& other : others) {
+    EXPECT_FALSE(CpuIsReferenceVendor(DescribedProcessor(0x16).Set(0, other)));
+  }
 }
 
 TEST(Processor, EachFeatureHasItsOwnBit) {
