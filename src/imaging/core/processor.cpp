@@ -37,8 +37,31 @@ const Processor& ThisProcessor() {
   return processor;
 }
 
-// On 32 bits the compiler's helper first tries to change the ID bit of the flags register.
-bool CpuidAvailable() { return __get_cpuid_max(0, nullptr) != 0; }
+// The instruction exists when the ID bit of the flags register can be changed. Every 64-bit
+// processor has it.
+bool CpuidAvailable() {
+#ifdef __x86_64__
+  return true;
+#else
+  constexpr std::uint32_t kIdBit = 1u << 21;
+  std::uint32_t original, changed;
+  asm volatile(
+      "pushfl\n\t"
+      "pushfl\n\t"
+      "popl %0\n\t"
+      "movl %0, %1\n\t"
+      "xorl %2, %1\n\t"
+      "pushl %1\n\t"
+      "popfl\n\t"
+      "pushfl\n\t"
+      "popl %1\n\t"
+      "popfl"
+      : "=&r"(original), "=&r"(changed)
+      : "i"(kIdBit)
+      : "cc");
+  return (original ^ changed) & kIdBit;
+#endif
+}
 
 std::uint32_t CpuidMaxLeaf(const Processor& cpu) { return cpu.Query(0).eax; }
 
