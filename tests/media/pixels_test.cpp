@@ -23,6 +23,37 @@ TEST(Image, RefusesSizesThatAreEmptyOrOverflow) {
   }
 }
 
+TEST(Image, CopiesIntoAWholeImageAndIntoAPart) {
+  const Image source = MakeImage({2, 2}, {kRed, kGreen, kBlue, kYellow});
+  Image whole = FilledImage({2, 2}, 0);
+  CopyImage(source.view(), whole.view());
+  EXPECT_EQ(PixelsOf(whole.view()), PixelsOf(source.view()));
+
+  // A part's rows are further apart than its width.
+  Image target = FilledImage({4, 3}, kWhite);
+  CopyImage(source.view(), target.view().Part({1, 1, 2, 2}));
+  EXPECT_THAT(PixelsOf(target.view()), ElementsAre(kWhite, kWhite, kWhite, kWhite, kWhite, kRed,
+                                                   kGreen, kWhite, kWhite, kBlue, kYellow, kWhite));
+}
+
+TEST(Image, ClearsAroundTheKeptBoxOnly) {
+  const Size size = {5, 4};
+  for (const Box kept : {Box{1, 1, 3, 2}, Box{0, 0, 5, 4}, Box{0, 1, 5, 2}, Box{2, 0, 1, 4},
+                         Box{4, 3, 1, 1}, Box{0, 0, 0, 0}}) {
+    Image image = FilledImage(size, kRed);
+    ClearAround(image.view(), kept);
+    std::vector<Pixel> expected;
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) {
+        const bool inside =
+            x >= kept.x && x < kept.x + kept.width && y >= kept.y && y < kept.y + kept.height;
+        expected.push_back(inside ? kRed : 0);
+      }
+    }
+    EXPECT_EQ(PixelsOf(image.view()), expected) << kept.x << "," << kept.y;
+  }
+}
+
 TEST(Turn, TurnsCounterClockwiseAndThenFlips) {
   const struct {
     Orientation orientation;

@@ -23,5 +23,21 @@ TEST(Resample, FillsExactlyItsTargetAtEverySize) {
   }
 }
 
+TEST(Resample, AResizedCopyHasItsOwnSizeOrNoPictureAtAll) {
+  const Image source = Quadrants({4, 4});
+  Image copy;
+  AlignedBytes work;
+  ASSERT_TRUE(MakeResizedCopy(copy, work, source.view(), {8, 2}));
+  EXPECT_EQ(copy.size(), (Size{8, 2}));
+  EXPECT_EQ(copy.view().Row(0).front(), kRed);
+  EXPECT_EQ(copy.view().Row(1).back(), kYellow);
+
+  // Neither an empty size nor a refused resize leaves a picture behind, not even a black one.
+  EXPECT_FALSE(MakeResizedCopy(copy, work, source.view(), {0, 3}));
+  EXPECT_FALSE(copy);
+  EXPECT_FALSE(MakeResizedCopy(copy, work, ConstImageView{}, {3, 3}));
+  EXPECT_FALSE(copy);
+}
+
 }  // namespace
 }  // namespace morvane

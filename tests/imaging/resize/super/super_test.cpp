@@ -150,6 +150,31 @@ TYPED_TEST(Super, AWindowFarTallerThanTheImageKeepsItsValue) {
   }
 }
 
+// Blocks too large for the accumulator row are summed straight from the source, channel by
+// channel: each channel and column must come from its own place in every layout.
+TYPED_TEST(Super, AWindowFarTallerThanTheImageAveragesEachColumnAndChannel) {
+  for (int xRatio : {1, 2}) {
+    // Every row is alike, so a destination pixel is the mean of its columns.
+    const auto columnMean = [=](const Image<TypeParam>& src, int x, int, int c) {
+      double sum = 0;
+      for (int col = x * xRatio; col < (x + 1) * xRatio; ++col) {
+        sum += test::ClampedAt(src, col, 0, c);
+      }
+      return sum / xRatio;
+    };
+    const Geometry geometry = Shrink({5, 2}, xRatio, 1 << 30, 0, -(1 << 29));
+    for (const Format& format : test::kFormats) {
+      Resize<TypeParam> resize(geometry, format, InterpSuper);
+      for (int plane = 0; plane < format.Planes(); ++plane) {
+        resize.src[plane].Paint(resize.src[0].Whole(), format.PlaneChannels(),
+                                [=](int x, int, int c) { return 8 * x + 50 * (plane + c) + 2; });
+      }
+      ASSERT_EQ(resize.Run(PixBuildSse2), PixStatusOk) << geometry;
+      EXPECT_TRUE(resize.Matches(1e-5, columnMean)) << "ratio " << xRatio;
+    }
+  }
+}
+
 TEST(SuperRange, SumsBeyondThirtyTwoBitsDoNotWrap) {
   ExpectUniformValueKept<std::uint16_t>(Shrink({257, 257}, 257, 257), test::kC1, 65535);
   ExpectUniformValueKept<std::int16_t>(Shrink({257, 257}, 257, 257), test::kC1, -32768);
