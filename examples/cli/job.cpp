@@ -27,12 +27,12 @@ bool HasExtension(const std::filesystem::path& name, std::initializer_list<const
   });
 }
 
-// Where the line cannot be rewritten in place, it moves in large steps.
+// Where the line cannot be rewritten in place, it moves in large steps, a line each.
 class ProgressLine {
  public:
   explicit ProgressLine(const std::wstring& name) : name_(name) {}
   ~ProgressLine() {
-    if (shown_ > 0) Print(L"\n");
+    if (inPlace_ && shown_ > 0) Print(L"\n");
   }
 
   void Show(std::int64_t done, std::int64_t total) {
@@ -40,12 +40,15 @@ class ProgressLine {
     const int percent = static_cast<int>(std::min(done, total) * 100 / total) / step_ * step_;
     if (percent <= shown_) return;
     shown_ = percent;
-    Print(L"\r" + name_ + L": " + std::to_wstring(percent) + L"% of " + SecondsText(total));
+    const std::wstring text =
+        name_ + L": " + std::to_wstring(percent) + L"% of " + SecondsText(total);
+    Print(inPlace_ ? L"\r" + text : text + L"\n");
   }
 
  private:
   const std::wstring name_;
-  const int step_ = PrintsToConsole() ? 1 : 25;
+  const bool inPlace_ = PrintsToConsole();
+  const int step_ = inPlace_ ? 1 : 25;
   int shown_ = 0;
 };
 

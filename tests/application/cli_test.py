@@ -178,7 +178,10 @@ class Converting(CliTest):
         process = self.start("convert", "in.mp4", "-o", "out.mp4", "--size", "1280x720",
                              "--fps", 1000)
         output = pathlib.Path("out.mp4")
-        while process.poll() is None and not output.exists():
+        # Wine starts a child by forking, and a process caught by the signal between its fork and
+        # its exec never starts. So the group is interrupted only once every host is running, which
+        # the encoder's first full buffer of packets shows.
+        while process.poll() is None and (not output.exists() or output.stat().st_size < 32768):
             time.sleep(0.01)
         os.killpg(process.pid, signal.SIGINT)
         self.assertIn("interrupted", self.finish(process, 130))
