@@ -12,6 +12,11 @@ inline __m128i Load16Bytes(const void* src) {
   return _mm_loadu_si128(static_cast<const __m128i*>(src));
 }
 
+// From an address that is a multiple of 16.
+inline __m128i LoadAligned16Bytes(const void* src) {
+  return _mm_load_si128(static_cast<const __m128i*>(src));
+}
+
 // Into the low bytes; the others are zero.
 inline __m128i Load8Bytes(const void* src) {
   return _mm_loadl_epi64(static_cast<const __m128i*>(src));

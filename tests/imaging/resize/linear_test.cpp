@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -243,19 +244,25 @@ TEST(LinearBorder, AddsItsRoundingBiasInDoublePrecision) {
 TEST(LinearPasses, VectorColumnPassEqualsThePortableOneAtEveryWeight) {
   constexpr int kCount = 35;
   constexpr int kBrightest = 255 * 64;
-  std::vector<int16_t> upper = test::RandomValues<int16_t>(kCount, 1);
-  std::vector<int16_t> lower = test::RandomValues<int16_t>(kCount, 2);
-  for (int16_t& value : upper) value = static_cast<uint16_t>(value) % (kBrightest + 1);
-  for (int16_t& value : lower) value = static_cast<uint16_t>(value) % (kBrightest + 1);
-  upper[0] = lower[1] = 0;
-  upper[1] = lower[0] = kBrightest;
+  // Row buffers start on 16 bytes, and a pass may also be given rows that do not.
+  alignas(16) std::array<int16_t, kCount + 1> upper, lower;
+  const std::vector<int16_t> upperValues = test::RandomValues<int16_t>(kCount + 1, 1);
+  const std::vector<int16_t> lowerValues = test::RandomValues<int16_t>(kCount + 1, 2);
+  for (int i = 0; i <= kCount; ++i) {
+    upper[i] = static_cast<uint16_t>(upperValues[i]) % (kBrightest + 1);
+    lower[i] = static_cast<uint16_t>(lowerValues[i]) % (kBrightest + 1);
+  }
+  upper[0] = lower[1] = upper[2] = 0;
+  upper[1] = lower[0] = lower[2] = kBrightest;
 
   std::vector<uint8_t> actual(kCount), expected(kCount);
-  for (int weight = 0; weight <= kQ14One; ++weight) {
-    ResizeLinearColumnPass_8u(actual.data(), kCount, weight, upper.data(), lower.data());
-    LinearColumnPass<C1, ColumnBlend8u>(expected.data(), kCount, weight, upper.data(),
-                                        lower.data());
-    ASSERT_EQ(actual, expected) << "weight " << weight;
+  for (int start : {0, 1}) {
+    for (int weight = 0; weight <= kQ14One; ++weight) {
+      ResizeLinearColumnPass_8u(actual.data(), kCount, weight, &upper[start], &lower[start]);
+      LinearColumnPass<C1, ColumnBlend8u>(expected.data(), kCount, weight, &upper[start],
+                                          &lower[start]);
+      ASSERT_EQ(actual, expected) << "weight " << weight << ", start " << start;
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 #include "imaging/resize/linear/passes_sse2.h"
 
+#include <utility>
+
+#include "imaging/core/layouts.h"
 #include "imaging/core/sse2.h"
 #include "imaging/resize/linear/blends.h"
 #include "imaging/resize/linear/passes.h"
@@ -26,14 +29,31 @@ __m128i BlendTwoPixels(const std::uint8_t* row, const std::int32_t* offsets, __m
 }
 
 // The blend equals (upper + 32 + ((lower - upper) * weight >> 14)) >> 6, which stays in 16 bits:
-// the high half of the product of the doubled operands is the inner shift.
+// the high half of the product of the difference and four times the weight is the inner shift.
+// One half is the weight that cannot be quadrupled in 16 bits, so its difference is doubled
+// instead.
+template <bool Half, bool Aligned>
 __m128i BlendEightValues(const std::int16_t* upper, const std::int16_t* lower,
-                         __m128i doubledWeight) {
-  const __m128i above = Load16Bytes(upper);
-  const __m128i difference = _mm_sub_epi16(Load16Bytes(lower), above);
-  const __m128i change = _mm_mulhi_epi16(_mm_add_epi16(difference, difference), doubledWeight);
+                         __m128i scaledWeight) {
+  const auto load = Aligned ? LoadAligned16Bytes : Load16Bytes;
+  const __m128i above = load(upper);
+  const __m128i difference = _mm_sub_epi16(load(lower), above);
+  const __m128i factor = Half ? _mm_add_epi16(difference, difference) : difference;
+  const __m128i change = _mm_mulhi_epi16(factor, scaledWeight);
   const __m128i rounded = _mm_add_epi16(above, _mm_set1_epi16(1 << (kRowFractionBits - 1)));
   return _mm_srai_epi16(_mm_add_epi16(rounded, change), kRowFractionBits);
+}
+
+template <bool Half, bool Aligned>
+void BlendRows(std::uint8_t* dst, int count, int weight, const std::int16_t* upper,
+               const std::int16_t* lower) {
+  const __m128i scaledWeight = _mm_set1_epi16(static_cast<std::int16_t>((Half ? 2 : 4) * weight));
+  for (; count >= 16; count -= 16, dst += 16, upper += 16, lower += 16) {
+    Store16Bytes(
+        dst, _mm_packus_epi16(BlendEightValues<Half, Aligned>(upper, lower, scaledWeight),
+                              BlendEightValues<Half, Aligned>(upper + 8, lower + 8, scaledWeight)));
+  }
+  LinearColumnPass<C1, ColumnBlend8u>(dst, count, weight, upper, lower);
 }
 
 // The means of four pairs of neighbouring pixels, rounded up.
@@ -73,17 +93,19 @@ void LinearRowPass8uC4Sse2(const std::uint8_t* row, int count, const std::int32_
 
 void LinearColumnPass8uSse2(std::uint8_t* dst, int count, int weight, const std::int16_t* upper,
                             const std::int16_t* lower) {
-  // The full weight is the one that cannot be doubled in 16 bits.
-  if (weight == kQ14One) {
-    upper = lower;
-    weight = 0;
+  // Blending from the lower row with the complementary weight gives the same sum, so no weight
+  // needs to exceed one half.
+  if (weight > kQ14One / 2) {
+    std::swap(upper, lower);
+    weight = kQ14One - weight;
   }
-  const __m128i doubledWeight = _mm_set1_epi16(static_cast<std::int16_t>(2 * weight));
-  for (; count >= 16; count -= 16, dst += 16, upper += 16, lower += 16) {
-    Store16Bytes(dst, _mm_packus_epi16(BlendEightValues(upper, lower, doubledWeight),
-                                       BlendEightValues(upper + 8, lower + 8, doubledWeight)));
+  // Aligned loads can be folded into the arithmetic.
+  const bool aligned = BytesToAlign(upper, 16) == 0 && BytesToAlign(lower, 16) == 0;
+  if (weight == kQ14One / 2) {
+    (aligned ? BlendRows<true, true> : BlendRows<true, false>)(dst, count, weight, upper, lower);
+  } else {
+    (aligned ? BlendRows<false, true> : BlendRows<false, false>)(dst, count, weight, upper, lower);
   }
-  LinearColumnPass<C1, ColumnBlend8u>(dst, count, weight, upper, lower);
 }
 
 void HalveRows8uC4Sse2(std::uint8_t* dst, int count, const std::uint8_t* upper,
