@@ -32,4 +32,9 @@ inline void Store16Bytes(void* dst, __m128i bytes) {
   _mm_storeu_si128(static_cast<__m128i*>(dst), bytes);
 }
 
+// The low eight bytes.
+inline void Store8Bytes(void* dst, __m128i bytes) {
+  _mm_storel_epi64(static_cast<__m128i*>(dst), bytes);
+}
+
 }  // namespace pix

@@ -47,6 +47,8 @@ const Geometry kGeometries[] = {
     {.src = {23, 6}, .dst = {23, 6}, .xShift = 1e-12, .yShift = 1e-12},
     // Fractions just short of one half, where one step of the weight decides every odd sum.
     {.src = {23, 6}, .dst = {23, 6}, .xShift = 0.5 + 1e-12},
+    // Wider than the strips in which a four-channel interior is filtered.
+    {.src = {1501, 3}, .dst = {2101, 5}},
 };
 
 struct Sample {
@@ -239,6 +241,27 @@ TEST(LinearBorder, AddsItsRoundingBiasInDoublePrecision) {
   EXPECT_EQ(BorderBlend<uint16_t>(0, 1, 0.49999997f), 1);
   EXPECT_EQ(BorderBlend<int16_t>(0, -4, 2.4999998f / 4), -2);
   EXPECT_EQ(BorderBlend<int16_t>(-32768, 32767, 0.5f), -1);
+}
+
+TEST(LinearPasses, VectorRowPassEqualsThePortableOne) {
+  for (const int count : {0, 1, 2, 3, 4, 7, 30}) {
+    std::vector<std::int32_t> offsets(count);
+    std::vector<Q14Pair> weights(count);
+    const std::vector<int16_t> values = test::RandomValues<int16_t>(count, 3);
+    for (int x = 0; x < count; ++x) {
+      offsets[x] = x * 2 / 3 * C4::kStride;
+      const int weight =
+          x % 3 == 0 ? (x % 2) * kQ14One : static_cast<uint16_t>(values[x]) % kQ14One;
+      weights[x] = ToQ14Pair(weight);
+    }
+    const std::vector<uint8_t> row =
+        test::RandomValues<uint8_t>((count * 2 / 3 + 2) * C4::kStride, count);
+    std::vector<int16_t> actual(count * C4::kChannels), expected(actual.size());
+    ResizeLinearRowPass_8u_C4(row.data(), count, offsets.data(), weights.data(), actual.data());
+    LinearRowPass<C4, RowBlend8u>(row.data(), count, offsets.data(), weights.data(),
+                                  expected.data());
+    ASSERT_EQ(actual, expected) << count << " pixels";
+  }
 }
 
 TEST(LinearPasses, VectorColumnPassEqualsThePortableOneAtEveryWeight) {

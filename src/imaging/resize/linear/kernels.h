@@ -67,7 +67,23 @@ using LinearPasses32f =
     LinearPasses<FloatRowBlend<float>, ColumnBlend32f<Build>, ColumnBlend32fAC4>;
 
 PIX_KERNEL(ResizeLinearInterior_8u_C1, TwoTapInterior, Serves::kC1, LinearPasses8u);
-PIX_KERNEL(ResizeLinearInterior_8u_C3C4, TwoTapInterior, Serves::kC3C4, LinearPasses8u);
+// Four-channel images have an interior of their own; the other layouts take the common one.
+inline void LinearInterior8uC3C4(const std::uint8_t* src, std::uint8_t* dst, int srcStep,
+                                 int dstStep, int width, int height, const std::int32_t* rowOffsets,
+                                 const std::int32_t* columnOffsets, const std::uint16_t* rowWeights,
+                                 const Q14Pair* columnWeights, std::int16_t* buffer0,
+                                 std::int16_t* buffer1, int pixelStride, int channels) {
+  if (channels == C4::kChannels && pixelStride == C4::kStride) {
+    LinearInterior8uC4Sse2({src, dst, srcStep, dstStep, width, height, rowOffsets, columnOffsets},
+                           rowWeights, columnWeights, {buffer0, buffer1});
+  } else {
+    TwoTapInterior<Serves::kC3C4, LinearPasses8u>(
+        src, dst, srcStep, dstStep, width, height, rowOffsets, columnOffsets, rowWeights,
+        columnWeights, buffer0, buffer1, pixelStride, channels);
+  }
+}
+PIX_NAME(ResizeLinearInterior_8u_C3C4, LinearInterior8uC3C4);
+PIX_TWINS(ResizeLinearInterior_8u_C3C4);
 PIX_KERNEL_BY(LinearPasses16u, ResizeLinearInterior_16u_C1, TwoTapInterior, Serves::kC1);
 PIX_KERNEL_BY(LinearPasses16u, ResizeLinearInterior_16u_C3C4, TwoTapInterior, Serves::kC3C4);
 PIX_KERNEL(ResizeLinearInterior_16s_C1, TwoTapInterior, Serves::kC1, LinearPasses16s);

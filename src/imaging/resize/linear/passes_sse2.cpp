@@ -1,5 +1,7 @@
 #include "imaging/resize/linear/passes_sse2.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "imaging/core/layouts.h"
@@ -10,36 +12,55 @@
 namespace pix {
 namespace {
 
-// One of four pixels, with one bit more than the row buffer keeps.
-template <int Pixel>
-__m128i WeighPixel(const std::uint8_t* row, const std::int32_t* offsets, __m128i fourWeights) {
-  const std::uint8_t* left = row + offsets[Pixel];
+// The weights of one pixel, a pair for each of its channels.
+__m128i SpreadWeights(Q14Pair pair) {
+  return _mm_set1_epi32(static_cast<std::int32_t>(pair.left | std::uint32_t{pair.right} << 16));
+}
+
+// One pixel, with one bit more than the row buffer keeps.
+__m128i WeighPixel(const std::uint8_t* left, __m128i weights) {
   const __m128i pairs = _mm_unpacklo_epi8(Load4Bytes(left), Load4Bytes(left + C4::kStride));
-  const __m128i weights = _mm_shuffle_epi32(fourWeights, _MM_SHUFFLE(Pixel, Pixel, Pixel, Pixel));
   const __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi8(pairs, _mm_setzero_si128()), weights);
   return _mm_srai_epi32(sums, kQ14Bits - kRowFractionBits - 1);
 }
 
-// Averaging with zero rounds the extra bit away.
-template <int First>
-__m128i BlendTwoPixels(const std::uint8_t* row, const std::int32_t* offsets, __m128i fourWeights) {
-  const __m128i doubled = _mm_packs_epi32(WeighPixel<First>(row, offsets, fourWeights),
-                                          WeighPixel<First + 1>(row, offsets, fourWeights));
-  return _mm_avg_epu16(doubled, _mm_setzero_si128());
+// Two weighed pixels as row values: averaging with zero rounds the extra bit away.
+__m128i RoundTwoPixels(__m128i first, __m128i second) {
+  return _mm_avg_epu16(_mm_packs_epi32(first, second), _mm_setzero_si128());
+}
+
+__m128i BlendTwoPixels(const std::uint8_t* row, const std::int32_t* offsets, __m128i firstWeights,
+                       __m128i secondWeights) {
+  return RoundTwoPixels(WeighPixel(row + offsets[0], firstWeights),
+                        WeighPixel(row + offsets[1], secondWeights));
+}
+
+// The row pass of a four-channel interior, whose weights are spread in advance: the same pixels
+// are weighed in every row.
+void RowPassBySpreadWeights(const std::uint8_t* row, int count, const std::int32_t* offsets,
+                            const __m128i* weights, std::int16_t* out) {
+  for (; count >= 4; count -= 4, offsets += 4, weights += 4, out += 16) {
+    Store16Bytes(out, BlendTwoPixels(row, offsets, weights[0], weights[1]));
+    Store16Bytes(out + 8, BlendTwoPixels(row, offsets + 2, weights[2], weights[3]));
+  }
+  for (; count > 0; --count, ++offsets, ++weights, out += C4::kChannels) {
+    const __m128i weighed = WeighPixel(row + offsets[0], weights[0]);
+    Store8Bytes(out, RoundTwoPixels(weighed, weighed));
+  }
 }
 
 // The blend equals (upper + 32 + ((lower - upper) * weight >> 14)) >> 6, which stays in 16 bits:
 // the high half of the product of the difference and four times the weight is the inner shift.
-// One half is the weight that cannot be quadrupled in 16 bits, so its difference is doubled
-// instead.
+// One half is the weight that cannot be quadrupled in 16 bits, and its shift is one of the
+// difference.
 template <bool Half, bool Aligned>
 __m128i BlendEightValues(const std::int16_t* upper, const std::int16_t* lower,
                          __m128i scaledWeight) {
   const auto load = Aligned ? LoadAligned16Bytes : Load16Bytes;
   const __m128i above = load(upper);
   const __m128i difference = _mm_sub_epi16(load(lower), above);
-  const __m128i factor = Half ? _mm_add_epi16(difference, difference) : difference;
-  const __m128i change = _mm_mulhi_epi16(factor, scaledWeight);
+  const __m128i change =
+      Half ? _mm_srai_epi16(difference, 1) : _mm_mulhi_epi16(difference, scaledWeight);
   const __m128i rounded = _mm_add_epi16(above, _mm_set1_epi16(1 << (kRowFractionBits - 1)));
   return _mm_srai_epi16(_mm_add_epi16(rounded, change), kRowFractionBits);
 }
@@ -47,7 +68,7 @@ __m128i BlendEightValues(const std::int16_t* upper, const std::int16_t* lower,
 template <bool Half, bool Aligned>
 void BlendRows(std::uint8_t* dst, int count, int weight, const std::int16_t* upper,
                const std::int16_t* lower) {
-  const __m128i scaledWeight = _mm_set1_epi16(static_cast<std::int16_t>((Half ? 2 : 4) * weight));
+  const __m128i scaledWeight = _mm_set1_epi16(static_cast<std::int16_t>(4 * weight));
   for (; count >= 16; count -= 16, dst += 16, upper += 16, lower += 16) {
     Store16Bytes(
         dst, _mm_packus_epi16(BlendEightValues<Half, Aligned>(upper, lower, scaledWeight),
@@ -83,12 +104,35 @@ __m128i AverageFourSquares(const PairMeans& upper, const PairMeans& lower) {
 
 void LinearRowPass8uC4Sse2(const std::uint8_t* row, int count, const std::int32_t* offsets,
                            const Q14Pair* weights, std::int16_t* out) {
-  for (; count >= 4; count -= 4, offsets += 4, weights += 4, out += 16) {
-    const __m128i fourWeights = Load16Bytes(weights);
-    Store16Bytes(out, BlendTwoPixels<0>(row, offsets, fourWeights));
-    Store16Bytes(out + 8, BlendTwoPixels<2>(row, offsets, fourWeights));
+  for (; count >= 2; count -= 2, offsets += 2, weights += 2, out += 8) {
+    Store16Bytes(
+        out, BlendTwoPixels(row, offsets, SpreadWeights(weights[0]), SpreadWeights(weights[1])));
   }
   LinearRowPass<C4, RowBlend8u>(row, count, offsets, weights, out);
+}
+
+void LinearInterior8uC4Sse2(const Block<std::uint8_t>& block, const std::uint16_t* rowWeights,
+                            const Q14Pair* columnWeights, const RowWindow<std::int16_t, 2>& rows) {
+  // A strip of this many columns keeps its weights in 32 KiB, and most frames are one strip.
+  constexpr int kStripWidth = 2048;
+  __m128i spreadWeights[kStripWidth];
+  for (int first = 0; first < block.width; first += kStripWidth) {
+    Block<std::uint8_t> strip = block;
+    strip.width = std::min(kStripWidth, block.width - first);
+    strip.dst += std::ptrdiff_t{first} * C4::kStride;
+    strip.columnOffsets += first;
+    std::transform(columnWeights + first, columnWeights + first + strip.width, spreadWeights,
+                   SpreadWeights);
+    const auto filterRow = [&](std::ptrdiff_t offset, std::int16_t* out) {
+      RowPassBySpreadWeights(strip.src + offset, strip.width, strip.columnOffsets, spreadWeights,
+                             out);
+    };
+    const auto blendRows = [&](int y, const RowWindow<std::int16_t, 2>& window) {
+      LinearColumnPass8uSse2(strip.DstRow(y), strip.width * C4::kChannels, rowWeights[y], window[0],
+                             window[1]);
+    };
+    SlideRows(strip, rows, filterRow, blendRows);
+  }
 }
 
 void LinearColumnPass8uSse2(std::uint8_t* dst, int count, int weight, const std::int16_t* upper,

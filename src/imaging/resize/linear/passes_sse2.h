@@ -4,12 +4,18 @@
 
 #include <cstdint>
 
+#include "imaging/resize/block.h"
 #include "imaging/resize/kernel_table.h"
+#include "imaging/resize/row_window.h"
 
 namespace pix {
 
 void LinearRowPass8uC4Sse2(const std::uint8_t* row, int count, const std::int32_t* offsets,
                            const Q14Pair* weights, std::int16_t* out);
+
+// The interior of a four-channel image in both passes.
+void LinearInterior8uC4Sse2(const Block<std::uint8_t>& block, const std::uint16_t* rowWeights,
+                            const Q14Pair* columnWeights, const RowWindow<std::int16_t, 2>& rows);
 
 void LinearColumnPass8uSse2(std::uint8_t* dst, int count, int weight, const std::int16_t* upper,
                             const std::int16_t* lower);
