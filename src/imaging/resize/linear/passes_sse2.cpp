@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #include "imaging/core/layouts.h"
@@ -150,6 +151,11 @@ void LinearColumnPass8uSse2(std::uint8_t* dst, int count, int weight, const std:
   } else {
     (aligned ? BlendRows<false, true> : BlendRows<false, false>)(dst, count, weight, upper, lower);
   }
+}
+
+void CopyRow8uC4Sse2(std::uint8_t* dst, int count, const std::uint8_t* src) {
+  for (; count >= 4; count -= 4, dst += 16, src += 16) Store16Bytes(dst, Load16Bytes(src));
+  std::memcpy(dst, src, static_cast<std::size_t>(count) * C4::kStride);
 }
 
 void HalveRows8uC4Sse2(std::uint8_t* dst, int count, const std::uint8_t* upper,

@@ -21,6 +21,9 @@ void LinearColumnPass8uSse2(std::uint8_t* dst, int count, int weight, const std:
                             const std::int16_t* lower);
 
 // Both passes at once, for weights of one half: `count` pixels, each the mean of a 2 x 2 square.
+// Copies four-channel pixels.
+void CopyRow8uC4Sse2(std::uint8_t* dst, int count, const std::uint8_t* src);
+
 void HalveRows8uC4Sse2(std::uint8_t* dst, int count, const std::uint8_t* upper,
                        const std::uint8_t* lower);
 

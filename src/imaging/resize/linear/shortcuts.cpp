@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 #include "imaging/core/layouts.h"
 #include "imaging/resize/linear/blends.h"
@@ -29,7 +28,7 @@ bool FillByShortcut(const Block<std::uint8_t>& block, const std::uint16_t* rowWe
   for (int y = 0; y < block.height; ++y) {
     const std::uint8_t* upper = block.src + block.rowOffsets[y] + block.columnOffsets[0];
     if (copies) {
-      std::memcpy(block.DstRow(y), upper, static_cast<std::size_t>(block.width) * C4::kStride);
+      CopyRow8uC4Sse2(block.DstRow(y), block.width, upper);
     } else {
       HalveRows8uC4Sse2(block.DstRow(y), block.width, upper, upper + block.srcStep);
     }
