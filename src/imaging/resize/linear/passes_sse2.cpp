@@ -30,22 +30,27 @@ __m128i RoundTwoPixels(__m128i first, __m128i second) {
   return _mm_avg_epu16(_mm_packs_epi32(first, second), _mm_setzero_si128());
 }
 
-__m128i BlendTwoPixels(const std::uint8_t* row, const std::int32_t* offsets, __m128i firstWeights,
-                       __m128i secondWeights) {
-  return RoundTwoPixels(WeighPixel(row + offsets[0], firstWeights),
-                        WeighPixel(row + offsets[1], secondWeights));
-}
-
-// The row pass of a four-channel interior, whose weights are spread in advance: the same pixels
-// are weighed in every row.
-void RowPassBySpreadWeights(const std::uint8_t* row, int count, const std::int32_t* offsets,
-                            const __m128i* weights, std::int16_t* out) {
-  for (; count >= 4; count -= 4, offsets += 4, weights += 4, out += 16) {
-    Store16Bytes(out, BlendTwoPixels(row, offsets, weights[0], weights[1]));
-    Store16Bytes(out + 8, BlendTwoPixels(row, offsets + 2, weights[2], weights[3]));
+// Weighs `count` pixels of a row, the weights of pixel x being weightsOf(x).
+template <class WeightsOf>
+void WeighRow(const std::uint8_t* row, int count, const std::int32_t* offsets, WeightsOf weightsOf,
+              std::int16_t* out) {
+  const auto weighTwo = [&](int x) {
+    return RoundTwoPixels(WeighPixel(row + offsets[x], weightsOf(x)),
+                          WeighPixel(row + offsets[x + 1], weightsOf(x + 1)));
+  };
+  // Four at a time, which measured a few per cent faster than two.
+  int x = 0;
+  for (; x + 4 <= count; x += 4, out += 4 * C4::kChannels) {
+    Store16Bytes(out, weighTwo(x));
+    Store16Bytes(out + 2 * C4::kChannels, weighTwo(x + 2));
   }
-  for (; count > 0; --count, ++offsets, ++weights, out += C4::kChannels) {
-    const __m128i weighed = WeighPixel(row + offsets[0], weights[0]);
+  if (x + 2 <= count) {
+    Store16Bytes(out, weighTwo(x));
+    x += 2;
+    out += 2 * C4::kChannels;
+  }
+  if (x < count) {
+    const __m128i weighed = WeighPixel(row + offsets[x], weightsOf(x));
     Store8Bytes(out, RoundTwoPixels(weighed, weighed));
   }
 }
@@ -105,11 +110,8 @@ __m128i AverageFourSquares(const PairMeans& upper, const PairMeans& lower) {
 
 void LinearRowPass8uC4Sse2(const std::uint8_t* row, int count, const std::int32_t* offsets,
                            const Q14Pair* weights, std::int16_t* out) {
-  for (; count >= 2; count -= 2, offsets += 2, weights += 2, out += 8) {
-    Store16Bytes(
-        out, BlendTwoPixels(row, offsets, SpreadWeights(weights[0]), SpreadWeights(weights[1])));
-  }
-  LinearRowPass<C4, RowBlend8u>(row, count, offsets, weights, out);
+  WeighRow(
+      row, count, offsets, [&](int x) { return SpreadWeights(weights[x]); }, out);
 }
 
 void LinearInterior8uC4Sse2(const Block<std::uint8_t>& block, const std::uint16_t* rowWeights,
@@ -124,9 +126,11 @@ void LinearInterior8uC4Sse2(const Block<std::uint8_t>& block, const std::uint16_
     strip.columnOffsets += first;
     std::transform(columnWeights + first, columnWeights + first + strip.width, spreadWeights,
                    SpreadWeights);
+    // The same pixels are weighed in every row, so their weights are spread once.
     const auto filterRow = [&](std::ptrdiff_t offset, std::int16_t* out) {
-      RowPassBySpreadWeights(strip.src + offset, strip.width, strip.columnOffsets, spreadWeights,
-                             out);
+      WeighRow(
+          strip.src + offset, strip.width, strip.columnOffsets,
+          [&](int x) { return spreadWeights[x]; }, out);
     };
     const auto blendRows = [&](int y, const RowWindow<std::int16_t, 2>& window) {
       LinearColumnPass8uSse2(strip.DstRow(y), strip.width * C4::kChannels, rowWeights[y], window[0],
