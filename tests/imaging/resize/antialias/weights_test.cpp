@@ -96,6 +96,26 @@ TEST(AntialiasWeights, DoubleWeightsAreExactToTheBit) {
             (std::vector{0., -0.0703125, 0.8671875, 0.2265625, -0.0234375}));
 }
 
+// Rounded to float, the nested and the expanded inner pieces of a cubic filter agree everywhere;
+// these doubles tell them apart, and the outer pieces too.
+TEST(AntialiasWeights, CubicFiltersNestTheirPiecesAtCentresThatAreNotWhole) {
+  const auto weights = [](int mode, double centre) {
+    return Tables<double>(ResizeAntialiasWeights_64f, mode, CentredAt(centre, 1)).x.weights;
+  };
+  EXPECT_EQ(weights(InterpCubicLagrange, 9.249),
+            (std::vector{-0.054572541500000002, 0.82121812449999931, 0.27228137550000059,
+                         -0.038926958500000046, 0.}));
+  EXPECT_EQ(weights(InterpCubicBSpline, 9.4),
+            (std::vector{0.035999999999999817, 0.53866666666666652, 0.41466666666666702,
+                         0.010666666666666604, 0.}));
+  EXPECT_EQ(weights(InterpCatmullRom, 9.02),
+            (std::vector{-0.0096039999999999459, 0.99901200000000001, 0.010787999999999687,
+                         -0.00019599999999986295, 0.}));
+  EXPECT_EQ(weights(InterpCubicB05C03, 9.02),
+            (std::vector{0.072670266666667024, 0.83266093333333391, 0.094785733333333136,
+                         -0.0001169333333341794, 0.}));
+}
+
 TEST(AntialiasWeights, FloatWeightsAreRoundedBeforeAndAfterTheDivision) {
   const auto weights = [](int mode, double centre, double invFactor) {
     return Tables<float>(ResizeAntialiasWeights, mode, CentredAt(centre, invFactor)).x.weights;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -64,6 +65,43 @@ TEST(CubicWeights, KeepTheRoundingErrorsOfTheirBuild) {
             (Taps{-0.0703125, 0.8671875, 0.2265625, -0.0234375}));
   // The fraction is rounded when the first distance is formed, so a tiny one counts as 0.
   EXPECT_EQ(WeightsAt(ResizeCubicWeightsCatmullRom, 0x1p-25), (Taps{0, 1, 0, 0}));
+}
+
+// At each fraction the nested and the expanded outer piece round apart, and -1 - t drops low bits
+// of the fraction, so a distance formed in double, or as k - t, also moves a weight. No fraction
+// tells the two forms of an inner piece apart once rounded to float; the antialias weights do.
+TEST(CubicWeights, FormTheDistancesFromTheFirstAndGroupThePiecesOfTheirBuild) {
+  using Taps = ResizeCubicTaps;
+  struct Case {
+    std::array<Generator, 4> twins;
+    float fraction;
+    Taps nested;    // Builds A to C.
+    Taps expanded;  // Build D.
+  };
+  const Case kCases[] = {
+      {{PIX_ALL_TWINS(ResizeCubicWeightsLagrange)},
+       0.069336f,
+       {-0x1.5431aep-6, 0x1.ebdfb8p-1, 0x1.2529bep-4, -0x1.78d8a2p-7},
+       {-0x1.5431aep-6, 0x1.ebdfb8p-1, 0x1.2529bep-4, -0x1.78d8a4p-7}},
+      {{PIX_ALL_TWINS(ResizeCubicWeightsBSpline)},
+       0.0002f,
+       {0x1.5520e8p-3, 0x1.555554p-1, 0x1.5589c8p-3, 0x1.776p-40},
+       {0x1.5520e8p-3, 0x1.555554p-1, 0x1.5589c8p-3, 0x1.778p-40}},
+      {{PIX_ALL_TWINS(ResizeCubicWeightsCatmullRom)},
+       0.00003f,
+       {-0x1.f7f84p-17, 1, 0x1.f80f8p-17, -0x1.f01c2p-32},
+       {-0x1.f7f84p-17, 1, 0x1.f80f8p-17, -0x1.f01cp-32}},
+      {{PIX_ALL_TWINS(ResizeCubicWeightsB05C03)},
+       0.0002f,
+       {0x1.54e202p-4, 0x1.aaaaa8p-1, 0x1.55c8bep-4, -0x1.9c592ap-27},
+       {0x1.54e202p-4, 0x1.aaaaa8p-1, 0x1.55c8bep-4, -0x1.9c5928p-27}},
+  };
+  for (const Case& c : kCases) {
+    for (int build = 0; build < 4; ++build) {
+      EXPECT_EQ(WeightsAt(c.twins[build], c.fraction), build == 3 ? c.expanded : c.nested)
+          << c.fraction << " in build " << build;
+    }
+  }
 }
 
 }  // namespace
