@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace pix {
 namespace {
@@ -48,6 +49,20 @@ TEST(LanczosWeights, AreExactOnAPixelAndMirroredBetweenTwo) {
   ResizeLanczosTaps mirrored = WeightsAt(0.75);
   std::ranges::reverse(mirrored);
   EXPECT_EQ(WeightsAt(0.25), mirrored);
+}
+
+// At these fractions T[n] + f (T[n + 1] - T[n]) rounds apart from (1 - f) T[n] + f T[n + 1] and
+// from T[n] + f T[n + 1] - f T[n], and six divisions by the sum apart from one reciprocal.
+TEST(LanczosWeights, InterpolateByTheDifferenceAndDivideEachWeightByTheSum) {
+  const std::pair<float, ResizeLanczosTaps> kCases[] = {
+      {0.1f,
+       {0x1.1a8018p-6, -0x1.22a8ecp-4, 0x1.f70514p-1, 0x1.8083b6p-4, -0x1.85b17p-6,
+        0x1.323cecp-10}},
+      {0.4f,
+       {0x1.e5dc24p-6, -0x1.2dfbc6p-3, 0x1.7a3b62p-1, 0x1.e5dc32p-2, -0x1.ce6994p-4,
+        0x1.1e78bap-6}},
+  };
+  for (const auto& [fraction, expected] : kCases) EXPECT_EQ(WeightsAt(fraction), expected);
 }
 
 // Added to 1 one at a time, the two neighbours would be lost.
