@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "imaging/resize/edge_passes.h"
 #include "support/resize.h"
 
 namespace {
@@ -38,6 +40,44 @@ TEST(EdgePasses, MixPartlyCoveredPixelsByTheirCoverage) {
         return static_cast<int>(inside * coverage + behind * (1 - coverage) + 0.5);
       };
       EXPECT_TRUE(MatchesModel(resize.dst[0], before, before.Whole(), 4, 0, model)) << g;
+    }
+  }
+}
+
+// Around one result pixel, at coverages that are not binary fractions. In each case another way of
+// rounding writes another byte: the one in the comment.
+TEST(EdgePasses, MixInSinglePrecisionAndAddTheBiasInDouble) {
+  struct Case {
+    double x0, y0;  // Edges of the result pixel (1, 1); the far edges are whole.
+    int inside, behind;
+    int x, y;  // The partly covered pixel that shows it.
+    int blend, zero;
+  };
+  const Case kCases[] = {
+      // 50 x 0.9 x 0.9 is 40.5, but the product of the two sides in single is below it: 40.
+      {0.1, 0.1, 50, 0, 0, 0, 41, 41},
+      // 75 x 0.78 in double: 59.
+      {1, 0.22, 75, 0, 1, 0, 58, 58},
+      // 25 times 0.78 rounded to single, in double: 19.
+      {1, 0.22, 25, 0, 1, 0, 20, 20},
+      // 18 x 0.7 + 3 x (1 - 0.7): 13.
+      {0.3, 1, 18, 3, 0, 1, 14, 13},
+      // 0.49999988 and 1.4999999, with the bias added in single: 1 and 2.
+      {0.50000012, 1, 1, 0, 0, 1, 0, 0},
+      {0.50000012, 1, 2, 1, 0, 1, 1, 1},
+  };
+  constexpr int kStep = 3 * 4;
+  for (const Case& c : kCases) {
+    for (const bool zero : {false, true}) {
+      std::vector<uint8_t> image(3 * kStep, static_cast<uint8_t>(c.behind));
+      std::fill_n(&image[kStep + 4], 4, static_cast<uint8_t>(c.inside));
+      (zero ? pix::ResizeEdgePassZero : pix::ResizeEdgePassBlend)(&image[kStep + 4], kStep, 1, 1,
+                                                                  c.x0, 2, c.y0, 2);
+      const uint8_t expected = static_cast<uint8_t>(zero ? c.zero : c.blend);
+      EXPECT_EQ(std::vector(&image[c.y * kStep + c.x * 4], &image[c.y * kStep + c.x * 4 + 4]),
+                std::vector<uint8_t>(4, expected))
+          << "edges " << c.x0 << " " << c.y0 << ", " << c.inside << " over " << c.behind
+          << (zero ? ", toward zero" : ", blended");
     }
   }
 }
