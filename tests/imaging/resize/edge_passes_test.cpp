@@ -60,9 +60,9 @@ TEST(EdgePasses, MixInSinglePrecisionAndAddTheBiasInDouble) {
       {1, 0.22, 75, 0, 1, 0, 58, 58},
       // 25 times 0.78 rounded to single, in double: 19.
       {1, 0.22, 25, 0, 1, 0, 20, 20},
-      // 18 x 0.7 + 3 x (1 - 0.7): 13.
+      // Blended as 18 x 0.7 + 3 x (1 - 0.7): 13.
       {0.3, 1, 18, 3, 0, 1, 14, 13},
-      // 0.49999988 and 1.4999999, with the bias added in single: 1 and 2.
+      // Mixes of 0.49999988 and 1.4999999, with the bias added in single: 1 and 2.
       {0.50000012, 1, 1, 0, 0, 1, 0, 0},
       {0.50000012, 1, 2, 1, 0, 1, 1, 1},
   };

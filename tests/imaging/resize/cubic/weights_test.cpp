@@ -75,8 +75,8 @@ TEST(CubicWeights, FormTheDistancesFromTheFirstAndGroupThePiecesOfTheirBuild) {
   struct Case {
     std::array<Generator, 4> twins;
     float fraction;
-    Taps nested;    // Builds A to C.
-    Taps expanded;  // Build D.
+    Taps nested;    // The SSE2, SSSE3 and SSE4.1 builds.
+    Taps expanded;  // The AVX build.
   };
   const Case kCases[] = {
       {{PIX_ALL_TWINS(ResizeCubicWeightsLagrange)},
