@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <vector>
@@ -128,6 +130,33 @@ TEST(CubicPixels, EvaluateTheWindowTheyAreGiven) {
   border(PixClass16u, WarpCatmullRomBorderPixel_16u_Cn, WarpCatmullRomBorderPixel_16u_Pn);
   border(PixClass32f, WarpCatmullRomBorderPixel_32f_Cn, WarpCatmullRomBorderPixel_32f_Pn);
   border(PixClass64f, WarpCatmullRomBorderPixel_64f_Cn, WarpCatmullRomBorderPixel_64f_Pn);
+}
+
+// An 8-bit position takes the table entry nearest to 512 times it, ties to the even entry.
+TEST(CubicPixels, EightBitPositionsTakeTheNearestEntryTiesToEven) {
+  // Entries 1, 2 and 3 give 1, 2 and 3 from these four pixels.
+  constexpr std::array<std::uint8_t, 4> kPixels{0, 115, 0, 249};
+  const struct {
+    double u, v;
+    int expected;
+  } cases[] = {
+      {1.5 / 512, 0, 2}, {2.5 / 512, 0, 2}, {3.0 / 512, 0, 3},
+      {0, 1.5 / 512, 2}, {0, 2.5 / 512, 2}, {0, 3.0 / 512, 3},
+  };
+  for (const auto& [u, v, expected] : cases) {
+    // The pixels lie along the axis of the position, and are repeated along the other.
+    std::array<std::uint8_t, 16> window;
+    for (int i = 0; i < 16; ++i) window[i] = kPixels[u > 0 ? i % 4 : i / 4];
+    std::array<std::uint8_t, 2> interleaved{}, planar{};
+    const void* srcPlanes[] = {window.data()};
+    void* dstPlanes[] = {planar.data()};
+    WarpCubicPixel_8u_Cn(window.data(), 4, 1, interleaved.data(), 1, u, v);
+    WarpCubicPixel_8u_Pn(srcPlanes, 4, 0, dstPlanes, 1, 1, u, v);
+    EXPECT_EQ(interleaved, (std::array<std::uint8_t, 2>{static_cast<std::uint8_t>(expected), 0}))
+        << u << ", " << v;
+    EXPECT_EQ(planar, (std::array<std::uint8_t, 2>{0, static_cast<std::uint8_t>(expected)}))
+        << u << ", " << v;
+  }
 }
 
 TEST(CatmullRomTaps, RepeatTheEdgeAndForgiveAShortfall) {

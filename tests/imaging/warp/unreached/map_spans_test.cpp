@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -115,6 +117,40 @@ TEST(PerspectiveCoordinates, AgreeWithDirectDivision) {
       EXPECT_FLOAT_EQ(coords[i], (20.25 + 0.9 * i) / (1.5 + 0.013 * i));
       EXPECT_FLOAT_EQ(coords[count + i], (-300 + 0.7 * i) / (1.5 + 0.013 * i));
     }
+  }
+}
+
+// Two pixels share one division, and each of numerators and denominators is a pair of running sums
+// that step by twice the increment. An odd last pixel divides alone.
+TEST(PerspectiveCoordinates, ShareADivisionBetweenTwoPixels) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* what;
+    int count;
+    std::array<double, 6> map;  // a, b, c, d, e, f
+    int pixel;
+    float x, y;
+  } cases[] = {
+      // Both are within an ulp of a tie, where c / a rounds to 1.
+      {"alone: (1 / a) c", 1, {9.14, 0, 0x1.247ae26c28f5dp+3, 0, 0, 0}, 0, 0x1.000002p+0f, 0},
+      {"paired: (R a') c", 2, {1.88, 4.05, 0x1.e147aff5c28f6p+0, 0, 0, 0}, 0, 0x1.000002p+0f, 0},
+      // Ten steps of -0.1 from 1 leave a different remainder in each way of adding them.
+      {"numerators", 11, {1, 0, 1, -0.1, -1, 0.1}, 10, 0x1p-54f, -0x1p-54f},
+      {"denominators", 11, {1, -0.1, 1, 0, 2, 0}, 10, 0x1p54f, 0x1p55f},
+      {"first denominator zero", 2, {0, 1, 2, 0.5, 0, 1}, 0, kInfinity, kNan},
+      {"partner of a first zero", 2, {0, 1, 2, 0.5, 0, 1}, 1, kNan, kNan},
+      {"second denominator zero", 2, {1, -1, 2, 0.5, 0, 1}, 0, kNan, kNan},
+      {"partner of a second zero", 2, {1, -1, 2, 0.5, 0, 1}, 1, kInfinity, kInfinity},
+      {"alone before a zero", 3, {3, -1, 1, 0, 0, 0}, 2, 1, 0},
+  };
+  const auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+  for (const auto& [what, count, map, pixel, x, y] : cases) {
+    std::vector<float> coords(2 * count);
+    const auto [a, b, c, d, e, f] = map;
+    WarpPerspectiveSpanCoords(coords.data(), count, a, b, c, d, e, f);
+    EXPECT_PRED2(same, coords[pixel], x) << what;
+    EXPECT_PRED2(same, coords[count + pixel], y) << what;
   }
 }
 
