@@ -145,8 +145,8 @@ TEST(WarpRowKernels, FramesBlendInQ14) {
   }
 }
 
-// Builds C and D round each source point to single precision, blend in single precision, then add
-// a half and truncate. Their even and odd pixels step along a running sum each.
+// The SSE4.1 and AVX builds round each source point to single precision, blend in single precision,
+// then add a half and truncate. Their even and odd pixels step along a running sum each.
 TEST(WarpRowKernels, OneChannelBytesOfTheLaterBuildsAreSinglePrecision) {
   struct {
     const char* what;
