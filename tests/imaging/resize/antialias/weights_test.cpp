@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <numeric>
 #include <vector>
 
@@ -182,6 +184,72 @@ TEST(AntialiasWeights, AModeWithoutAFilterWritesNothing) {
   const auto table = Tables<float>(ResizeAntialiasWeights, InterpSuper, Resizing(8, 4)).x;
   EXPECT_EQ(table.weights, std::vector<float>(table.weights.size()));
   EXPECT_EQ(table.before + table.after, 0);
+}
+
+TEST(AntialiasWeights, TheRadiusMeetsTheOffsetBeforeThePositionDoes) {
+  // Shrinking by 0.75 makes the radius and the offsets thirds. Adding an offset to the position
+  // before the radius would move the first tap of column 1 from 0 to 1, the last of column 2
+  // from 3 to 4 and the last of row 2 from 6 to 5.
+  const auto shifted = [](double shift) { return Axis{0, 3, 1 / 0.75, -shift / 0.75, 12}; };
+  const Tables<float> tables(ResizeAntialiasWeights, InterpLinear, shifted(0.5), shifted(-1));
+  EXPECT_EQ(tables.x.Indices(1), (std::vector{0, 4, 8, 0, 0}));
+  EXPECT_EQ(tables.x.Weights(1), (std::vector{0.f, 0.6f, 0.4f, 0.f, 0.f}));
+  EXPECT_EQ(tables.x.Indices(2), (std::vector{8, 12, 0, 0, 0}));
+  EXPECT_EQ(tables.y.Indices(2), (std::vector{16, 20, 24, 0, 0}));
+  EXPECT_EQ(tables.y.Weights(2), (std::vector{0.4f, 0.6f, 0.f, 0.f, 0.f}));
+}
+
+// A Lanczos-3 row after the filter's definition, for a position whose taps all lie inside its
+// support. The sine may differ in its last bit between runtimes, so no literal could hold it.
+std::vector<double> Lanczos3Row(const Axis& axis, int first, int count, int taps) {
+  const double scale = 1 / axis.invFactor;
+  const double centre = 0.5 * axis.invFactor + axis.offset;
+  std::vector<double> row(taps);
+  double sum = 0;
+  for (int tap = 0; tap < count; ++tap) {
+    const double x = std::abs((centre - (first + tap)) * scale);
+    const double a = std::numbers::pi * x;
+    const double b = x / 3 * std::numbers::pi;
+    row[tap] = std::sin(a) / a * (std::sin(b) / b) * scale;
+    sum += row[tap];
+  }
+  for (double& weight : row) weight /= sum;
+  return row;
+}
+
+TEST(AntialiasWeights, ShrinkingWeighsEachTapInOneOrderOfOperations) {
+  // The distance is scaled after the centre is taken from the tap, the filter's value is scaled
+  // once more, and each weight is divided by the sum in tap order. At these centres every other
+  // order that we tried, and every other grouping of a filter's terms, moves at least one bit.
+  constexpr double kInvFactor = 1.5;
+  const struct {
+    int mode;
+    double centre;
+    std::vector<double> weights;
+  } cases[] = {
+      {InterpLinear, 9.4, {0.047619047619047464, 0.5238095238095238, 0.4285714285714289, 0, 0}},
+      {InterpCubicLagrange,
+       9.3,
+       {-0.041220556745182, 0.09555674518201247, 0.5853854389721623, 0.406316916488223,
+        -0.024357601713061897, -0.02168094218415404, 0}},
+      {InterpCubicBSpline,
+       9.1,
+       {0.023922031896042553, 0.21667651112423716, 0.4401456979720418, 0.2755463673951565,
+        0.04367657675395409, 3.281485856787946e-05, 0}},
+      {InterpCatmullRom,
+       9.35,
+       {-0.035719614083946645, 0.045989158543863366, 0.5927864531529741, 0.4381465088521979,
+        -0.027190670379948417, -0.014011836085140207, 0}},
+      {InterpCubicB05C03,
+       9.3,
+       {-0.01762648097422546, 0.11685752945447322, 0.516547308669681, 0.37401735916306444,
+        0.016174383683706828, -0.005970099996700164, 0}},
+      {InterpLanczos3, 9.3, Lanczos3Row(CentredAt(9.3, kInvFactor), 5, 9, 11)},
+  };
+  for (const auto& [mode, centre, weights] : cases) {
+    const Tables<double> tables(ResizeAntialiasWeights_64f, mode, CentredAt(centre, kInvFactor));
+    EXPECT_EQ(tables.x.weights, weights) << "mode " << mode;
+  }
 }
 
 }  // namespace
