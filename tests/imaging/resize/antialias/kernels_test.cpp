@@ -269,6 +269,74 @@ TEST(AntialiasKernels, InteriorColumnsAreSummedByTapCountAndPlace) {
   });
 }
 
+// The values of one interior column of three pixels, whose channels all hold elements[tap].
+template <class T, int Channels, auto& Tested>
+std::vector<float> InteriorColumn(std::array<T, 3> elements, std::array<float, 3> weights) {
+  std::vector<T> src;
+  for (const T element : elements) src.insert(src.end(), Channels, element);
+  const std::int32_t indices[3] = {};
+  std::vector<float> out(Channels);
+  const auto run = [&](auto... elementsPerPixel) {
+    Tested(src.data(), nullptr, 0, 0, 1, 0, 1, elementsPerPixel..., 3, 3, indices, nullptr,
+           weights.data(), nullptr, out.data(), nullptr, 0, 0, 0, 0);
+  };
+  if constexpr (Channels == 3) {
+    run(3);
+  } else {
+    run();
+  }
+  return out;
+}
+
+TEST(AntialiasKernels, InteriorColumnsOfIntegersAreSummedInSinglePrecision) {
+  using std::int16_t, std::uint16_t, std::uint8_t;
+  // Each product is rounded to a float, and so is each sum, in whatever order: for these three
+  // taps every order agrees. Summed in double, whether of the products or of their floats, the
+  // columns would hold 91.700005, 28881.201 and -22479.6.
+  constexpr std::array kWeights{0.2f, 0.3f, 0.5f};
+  constexpr std::array<uint8_t, 3> kBytes{186, 25, 94};
+  constexpr std::array<uint16_t, 3> kWords{40111, 6765, 37659};
+  constexpr std::array<int16_t, 3> kSigned{-12244, -16251, -30311};
+  constexpr float kFromBytes = 91.69999694824219f;
+  constexpr float kFromWords = 28881.19921875f;
+  constexpr float kFromSigned = -22479.6015625f;
+  const struct {
+    std::vector<float> values;
+    float expected;
+  } cases[] = {
+      {InteriorColumn<uint8_t, 1, ResizeAntialiasKernel_8u_C1_Ssse3>(kBytes, kWeights), kFromBytes},
+      {InteriorColumn<uint8_t, 3, ResizeAntialiasKernel_8u_C3_Sse41>(kBytes, kWeights), kFromBytes},
+      {InteriorColumn<uint8_t, 4, ResizeAntialiasKernel_8u_C4_Avx>(kBytes, kWeights), kFromBytes},
+      {InteriorColumn<uint16_t, 1, ResizeAntialiasKernel_16u_C1_Sse41>(kWords, kWeights),
+       kFromWords},
+      {InteriorColumn<uint16_t, 3, ResizeAntialiasKernel_16u_C3_Avx>(kWords, kWeights), kFromWords},
+      {InteriorColumn<uint16_t, 4, ResizeAntialiasKernel_16u_C4_Ssse3>(kWords, kWeights),
+       kFromWords},
+      {InteriorColumn<int16_t, 1, ResizeAntialiasKernel_16s_C1_Avx>(kSigned, kWeights),
+       kFromSigned},
+      {InteriorColumn<int16_t, 3, ResizeAntialiasKernel_16s_C3_Ssse3>(kSigned, kWeights),
+       kFromSigned},
+      {InteriorColumn<int16_t, 4, ResizeAntialiasKernel_16s_C4_Sse41>(kSigned, kWeights),
+       kFromSigned},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(cases[i].values, std::vector(cases[i].values.size(), cases[i].expected))
+        << "case " << i;
+  }
+
+  // With three or four channels, each channel's products are added in tap order; the one-channel
+  // passes may group them as they please.
+  constexpr const char* kInOrder = "0 1 2 3 4 5 6";
+  ExpectOrders({
+      {SumBy<uint8_t, 3, ResizeAntialiasKernel_8u_C3_Ssse3>, Inside(0, 1), 7, kInOrder},
+      {SumBy<uint8_t, 4, ResizeAntialiasKernel_8u_C4_Sse41>, Inside(0, 1), 7, kInOrder},
+      {SumBy<uint16_t, 3, ResizeAntialiasKernel_16u_C3_Avx>, Inside(0, 1), 7, kInOrder},
+      {SumBy<uint16_t, 4, ResizeAntialiasKernel_16u_C4_Ssse3>, Inside(0, 1), 7, kInOrder},
+      {SumBy<int16_t, 3, ResizeAntialiasKernel_16s_C3_Sse41>, Inside(0, 1), 7, kInOrder},
+      {SumBy<int16_t, 4, ResizeAntialiasKernel_16s_C4_Avx>, Inside(0, 1), 7, kInOrder},
+  });
+}
+
 // Weights of either sign, with zeros among them, that drive many sums out of a byte's range.
 std::vector<float> WildWeights(int count, unsigned seed) {
   std::vector<float> weights = test::RandomValues<float>(count, seed);
