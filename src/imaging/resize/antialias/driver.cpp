@@ -182,10 +182,14 @@ PixStatus ResizeAntialiased(const ResizeRequest& request) {
       return ResizeWith<Build, float>(request, {PIX_TWIN(Build, ResizeAntialiasKernel_32f_C1),
                                                 PIX_TWIN(Build, ResizeAntialiasKernel_32f_C3),
                                                 PIX_TWIN(Build, ResizeAntialiasKernel_32f_C4)});
-    default:
+    case Pix64f:
       return ResizeWith<Build, double>(request, {PIX_TWIN(Build, ResizeAntialiasKernel_64f_C1),
                                                  PIX_TWIN(Build, ResizeAntialiasKernel_64f_C3),
                                                  PIX_TWIN(Build, ResizeAntialiasKernel_64f_C4)});
+    default:
+      // No kernel takes such elements, and the buffer may be sized for floats. The library has no
+      // status of its own for an element type, so it reports the pixel format as a whole.
+      return PixStatusBadChannels;
   }
 }
 

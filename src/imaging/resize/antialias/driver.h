@@ -14,7 +14,8 @@ namespace pix {
 // reduction and with the height of the whole source image. Beyond INT_MAX it is only a lower bound.
 std::int64_t AntialiasBufferSize(const ResizeRequest& request);
 
-// The buffer must hold AntialiasBufferSize(request) bytes. A size beyond int is a bad factor.
+// The buffer must hold AntialiasBufferSize(request) bytes. A size beyond int is a bad factor, and
+// an element type without kernels a bad pixel format (PixStatusBadChannels).
 template <PixBuild Build>
 PixStatus ResizeAntialiased(const ResizeRequest& request);
 

@@ -189,6 +189,29 @@ TEST(AntialiasDriver, RefusesTablesThatNoBufferCouldHold) {
   EXPECT_EQ(resize.RunWith(0, ResizeAntialiased<PixBuildSse2>), PixStatusBadFactor);
 }
 
+TEST(AntialiasDriver, RefusesAnUnknownDataTypeBeforeTouchingTheBuffer) {
+  constexpr std::array kDrivers{PIX_ALL_TWINS(ResizeAntialiasDriver)};
+  for (const PixBuild build : test::kBuilds) {
+    for (const int code : {5, 7}) {
+      test::Resize<float> resize({{8, 6}, {4, 3}}, test::kC4, InterpLinear | InterpFlagAntialias);
+      const auto before = resize.dst[0].Elements();
+      std::vector<std::uint8_t> buffer;
+      const PixStatus status = resize.RunWith(0, [&](ResizeRequest r) {
+        r.dataType = static_cast<PixDataType>(code);
+        buffer.assign(static_cast<std::size_t>(AntialiasBufferSize(r)), 0xA5);
+        return kDrivers[build](r.src, r.srcWidth, r.srcHeight, r.srcStep, r.dst, r.dstStep, r.dstX0,
+                               r.dstY0, r.dstWidth, r.dstHeight, r.xInvFactor, r.yInvFactor,
+                               r.xOffset, r.yOffset, r.mode, buffer.data(), r.pixelStride,
+                               r.channels, r.dataType, r.planar);
+      });
+      EXPECT_EQ(status, PixStatusBadChannels) << code << ", build " << build;
+      EXPECT_EQ(std::ranges::count(buffer, 0xA5), std::ssize(buffer))
+          << code << ", build " << build;
+      EXPECT_EQ(resize.dst[0].Elements(), before) << code << ", build " << build;
+    }
+  }
+}
+
 test::Resize<std::uint8_t> BgraResize(const Geometry& geometry, int mode) {
   return {geometry, test::kC4, mode | InterpFlagAntialias};
 }
