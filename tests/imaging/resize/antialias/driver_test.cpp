@@ -212,6 +212,33 @@ TEST(AntialiasDriver, RefusesAnUnknownDataTypeBeforeTouchingTheBuffer) {
   }
 }
 
+// The plane array may hold more planes than the image has channels; the others are not touched.
+TEST(AntialiasDriver, APlanarImageHasAsManyPlanesAsChannels) {
+  constexpr Geometry kGeometry{{9, 7}, {5, 4}};
+  constexpr test::Format kThreePlanes{"P3", 1, 3, true};
+  constexpr int kCode = InterpLinear | InterpFlagAntialias;
+  for (const PixBuild build : test::kBuilds) {
+    test::Resize<std::uint16_t> all(kGeometry, kThreePlanes, kCode);
+    ASSERT_EQ(all.RunWith(0, [&](const ResizeRequest& r) { return RunDriver(build, r); }),
+              PixStatusOk);
+    for (const int channels : {1, 2}) {
+      test::Resize<std::uint16_t> some(kGeometry, kThreePlanes, kCode);
+      const auto before = some.dst;
+      ASSERT_EQ(some.RunWith(0,
+                             [&](ResizeRequest r) {
+                               r.channels = channels;
+                               return RunDriver(build, r);
+                             }),
+                PixStatusOk);
+      for (int plane = 0; plane < 3; ++plane) {
+        const auto& expected = plane < channels ? all.dst : before;
+        EXPECT_EQ(some.dst[plane].Elements(), expected[plane].Elements())
+            << channels << " channels, plane " << plane << ", build " << build;
+      }
+    }
+  }
+}
+
 test::Resize<std::uint8_t> BgraResize(const Geometry& geometry, int mode) {
   return {geometry, test::kC4, mode | InterpFlagAntialias};
 }
