@@ -200,7 +200,8 @@ TEST(AntialiasWeights, TheRadiusMeetsTheOffsetBeforeThePositionDoes) {
 }
 
 // A Lanczos-3 row after the filter's definition, for a position whose taps all lie inside its
-// support. The sine may differ in its last bit between runtimes, so no literal could hold it.
+// support. The sine may differ in its last bit between runtimes, so no literal could hold it, and
+// the compiler must not work it out in place of the runtime.
 std::vector<double> Lanczos3Row(const Axis& axis, int first, int count, int taps) {
   const double scale = 1 / axis.invFactor;
   const double centre = 0.5 * axis.invFactor + axis.offset;
@@ -208,8 +209,8 @@ std::vector<double> Lanczos3Row(const Axis& axis, int first, int count, int taps
   double sum = 0;
   for (int tap = 0; tap < count; ++tap) {
     const double x = std::abs((centre - (first + tap)) * scale);
-    const double a = std::numbers::pi * x;
-    const double b = x / 3 * std::numbers::pi;
+    const volatile double a = std::numbers::pi * x;
+    const volatile double b = x / 3 * std::numbers::pi;
     row[tap] = std::sin(a) / a * (std::sin(b) / b) * scale;
     sum += row[tap];
   }
