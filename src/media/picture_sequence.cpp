@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -21,6 +22,40 @@ std::size_t ConversionLength(std::string_view text) {
     if (width > kMaxWidth) return 0;
   }
   return text.find_first_of("diuoxX", end) == end ? end + 1 : 0;
+}
+
+// An unsigned integer of 128 bits: a frame number times three terms of 31 bits fits.
+struct Wide {
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+};
+
+Wide Multiply(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t kHalf = 0xFFFF'FFFF;
+  const std::uint64_t lowLow = (a & kHalf) * (b & kHalf);
+  const std::uint64_t lowHigh = (a & kHalf) * (b >> 32);
+  const std::uint64_t highLow = (a >> 32) * (b & kHalf);
+  const std::uint64_t middle = (lowLow >> 32) + (lowHigh & kHalf) + (highLow & kHalf);
+  return {.high = (a >> 32) * (b >> 32) + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
+          .low = middle << 32 | (lowLow & kHalf)};
+}
+
+// Replaces `value` by its quotient and returns the remainder. The divisor lies in 1 .. 2^63 - 1,
+// so that twice a remainder still fits.
+std::uint64_t DivideInPlace(Wide& value, std::uint64_t divisor) {
+  std::uint64_t remainder = value.high % divisor;
+  value.high /= divisor;
+  std::uint64_t quotient = 0;
+  for (int bit = 63; bit >= 0; --bit) {
+    remainder = remainder << 1 | (value.low >> bit & 1);
+    quotient <<= 1;
+    if (remainder >= divisor) {
+      remainder -= divisor;
+      quotient |= 1;
+    }
+  }
+  value.low = quotient;
+  return remainder;
 }
 
 }  // namespace
@@ -52,12 +87,19 @@ std::string PicturePattern::NameOf(int index) const {
 }
 
 int PictureSequence::IndexAt(int frame, Seconds frameDuration) const {
-  std::int64_t shown =
-      ScaleDown(std::int64_t{frame} * frameDuration.num, perPicture.den, frameDuration.den) /
-      perPicture.num;
-  if (loops) shown %= count;
+  // The frame's time in pictures, frame x (num x den') / (den x num'), whose product passes 2^63 in
+  // a long output. A looping sequence needs all of it to find its picture.
+  Wide shown = Multiply(static_cast<std::uint64_t>(frame) * frameDuration.num,
+                        static_cast<std::uint64_t>(perPicture.den));
+  DivideInPlace(shown, static_cast<std::uint64_t>(frameDuration.den) * perPicture.num);
+  std::int64_t offset = std::numeric_limits<std::int64_t>::max();
+  if (loops) {
+    offset = static_cast<std::int64_t>(DivideInPlace(shown, count));
+  } else if (shown.high == 0 && shown.low <= static_cast<std::uint64_t>(offset)) {
+    offset = static_cast<std::int64_t>(shown.low);
+  }
   return static_cast<int>(
-      std::min<std::int64_t>(SaturatingAdd(firstIndex, shown), std::numeric_limits<int>::max()));
+      std::min<std::int64_t>(SaturatingAdd(firstIndex, offset), std::numeric_limits<int>::max()));
 }
 
 }  // namespace morvane

@@ -44,6 +44,26 @@ TEST(PictureSequence, LoopingWrapsToTheFirstPicture) {
   EXPECT_EQ(sequence.IndexAt(25, kPal), 105);
 }
 
+TEST(PictureSequence, ALoopFarIntoALongOutputShowsTheExactPicture) {
+  // Each frame x num x den' passes 2^63. The pictures were worked out once with integers of any
+  // size: first + (frame x num x den' / (den x num') mod count).
+  const struct {
+    int frame;
+    Seconds frameDuration;
+    PictureSequence sequence;
+    int picture;
+  } cases[] = {
+      // (2^31 - 1)^2 mod 1000 = 647^2 mod 1000
+      {INT_MAX, {INT_MAX, 1}, {{INT_MAX, INT_MAX}, 0, 1'000, true}, 609},
+      {1'999'999'999, {1'000'000'007, 3}, {{999'999'937, 2'147'483'629}, 5, 977, true}, 638},
+      // (2^31 - 1)^3 is a whole number of loops
+      {INT_MAX, {INT_MAX, 1}, {{1, INT_MAX}, 1, INT_MAX, true}, 1},
+  };
+  for (const auto& [frame, frameDuration, sequence, picture] : cases) {
+    EXPECT_EQ(sequence.IndexAt(frame, frameDuration), picture) << "frame " << frame;
+  }
+}
+
 TEST(PictureSequence, ExtremePacesGiveAnIndex) {
   EXPECT_EQ((PictureSequence{{1, 0}, 7}.IndexAt(5'000, kPal)), 7);
   EXPECT_EQ((PictureSequence{{1, INT_MAX}, 7}.IndexAt(INT_MAX, {INT_MAX, 1})), INT_MAX);
