@@ -1,5 +1,7 @@
-// The arithmetic of the x87 table: wide intermediates, rounded only when they are stored. That
-// takes no x87 instructions.
+// The arithmetic of the x87 table: wide intermediates, rounded only when they are stored. For
+// elements narrower than double the wide type is double, which takes no x87 instructions. For
+// double elements it is long double, which is x87 arithmetic: its results follow the precision and
+// rounding control of the calling thread's x87 unit.
 #pragma once
 
 #include <cstdint>
