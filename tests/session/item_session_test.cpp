@@ -114,6 +114,31 @@ TEST_F(ItemSession, APlaybackWritesOnlyMissingStreamsIntoTheHostsItem) {
   EXPECT_EQ(clip.audio_disable, 0);
 }
 
+TEST_F(ItemSession, APlaybackAsksForTenFramesASecondAndItsOwnSoundWhateverTheOutputSays) {
+  converter->run.open_mode = OpenMode::Playback;
+  // Only a clip list's decoders are told that they serve one, whatever the open mode.
+  const std::pair<JobKind, int> jobs[] = {{JobKind::PlaybackOrImages, 0},
+                                          {JobKind::ListConversion, 1}};
+  for (const auto& [job, listConversion] : jobs) {
+    TimeLineConverter_Reset(*converter);
+    converter->display.output_width = converter->display.output_height = 32;
+    output.time_base_num = 3;
+    output.sample_rate = 48000;
+    output.channels = 1;
+    output.bits_per_sample = 8;
+    ConverterMode = job;
+    MediaItem item = bench.AddClip({.width = 80, .height = 60});
+    Open(&item);
+    ASSERT_TRUE(Eventually([&] { return !Workbench::Launches(item).empty(); }));
+    const DecoderLaunch launch = Workbench::Launches(item).front();
+    const HostControlBlock& block = launch.Block();
+    EXPECT_EQ(block.list_conversion, listConversion);
+    EXPECT_EQ((std::vector{block.width, block.height, block.time_base_num, block.time_base_den,
+                           block.sample_rate, block.channels, block.bits_per_sample}),
+              (std::vector{80, 60, 1, 10, 22050, 2, 16}));
+  }
+}
+
 TEST_F(ItemSession, ACropReachingOutOfTheFrameStillOpens) {
   MediaItem item = bench.AddClip({.width = 80, .height = 60});
   item.crop_x = -20;
