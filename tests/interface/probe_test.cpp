@@ -45,6 +45,19 @@ TEST_F(Probe, BothFormsAskInTheirOwnWayAndShareOneResult) {
   EXPECT_EQ(bench.Log(), logged);
 }
 
+TEST_F(Probe, NarrowPathsAreInTheSystemCodePage) {
+  // The euro sign is one byte there (1252 here), but none in the C library's default locale.
+  const MediaItem clip = bench.AddClip({}, L"\u20AC clip");
+  ASSERT_EQ(Morvane_GetMediaInfo(clip.path, L"\u20AC.bmp", &info, 0), 0);
+  ASSERT_EQ(Morvane_GetMediaInfo2(clip.path, L"\u20AC.bmp", &info, 0), 0);
+  const auto launches = Workbench::Launches(clip);
+  ASSERT_EQ(launches.size(), 2u);
+  EXPECT_THAT(launches[1].Block().path, testing::EndsWith("\x80 clip"));
+  for (const DecoderLaunch& launch : launches) {
+    EXPECT_STREQ(launch.Block().media_info.thumbnail_path, "\x80.bmp");
+  }
+}
+
 TEST_F(Probe, OnlyTheFirstFormTakesAnyPathAndForgivesABadStatus) {
   for (const MediaItem& item :
        {bench.AddClip({}, L"動画"), bench.AddClip({.fault = DecoderFault::BadStatus})}) {

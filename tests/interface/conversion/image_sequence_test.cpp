@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "support/conversion.h"
@@ -37,12 +39,21 @@ class ImageSequence : public ConversionTest {
 
   HWND Preview() const { return GetWindow(window.get(), GW_CHILD); }
 
+  // The pictures' names begin with a euro sign, one byte in the system's code page (1252 here),
+  // which the C library's default locale would not read as a euro sign.
+  void NameThePicturesWithAEuroSign() {
+    for (int picture = 1; picture <= 3; ++picture) WritePicture(picture, L"\u20AC");
+    const std::string pattern = bench.PathOf(L"").string() + "\x80picture%02d.bmp";
+    std::ranges::fill(sequence.file_pattern, '\0');
+    pattern.copy(sequence.file_pattern, MAX_PATH - 1);
+  }
+
   ImageSequenceInfo sequence = Sequence();
 
  private:
-  void WritePicture(int picture) const {
+  void WritePicture(int picture, const std::wstring& prefix = L"") const {
     const morvane::test::PictureFile file(morvane::test::FilledImage({8, 8}, ColourOf(picture)));
-    copy_file(file.path(), bench.PathOf(L"picture0" + std::to_wstring(picture) + L".bmp"));
+    copy_file(file.path(), bench.PathOf(prefix + L"picture0" + std::to_wstring(picture) + L".bmp"));
   }
 };
 
@@ -66,6 +77,35 @@ TEST_F(ImageSequence, SeveralJobsMayStartAtTheSameMoment) {
     EXPECT_TRUE(Same(bench.Recorded(name).CentrePixels(), Showing({1, 2, 3})));
   }
   EXPECT_EQ(Occurrences(bench.Log(), "TimeLineConverter_ConvertFromImageOnThread\n"), 3);
+}
+
+TEST_F(ImageSequence, ReadsItsPatternInTheSystemCodePage) {
+  NameThePicturesWithAEuroSign();
+  ASSERT_EQ(ConvertPictures(sequence), MorvaneOk);
+  EXPECT_TRUE(Same(bench.Recorded().CentrePixels(), Showing({1, 2, 3})));
+}
+
+TEST_F(ImageSequence, TellsTheTracksDecoderThatItServesNoClipList) {
+  const struct {
+    const char* name;
+    std::function<bool()> convert;
+  } exports[] = {
+      {"on the caller's thread", [&] { return ConvertPictures(sequence) == MorvaneOk; }},
+      {"in the background", [&] { return StartPictures() == MorvaneOk && HearsOfTheEnd(); }},
+  };
+  for (const auto& [name, convert] : exports) {
+    SCOPED_TRACE(name);
+    // A clip list first, whose decoders are told that they serve one.
+    const MediaItem clip = bench.AddClip({.duration = kSecond / 5});
+    ASSERT_EQ(Convert({clip}), MorvaneOk);
+    EXPECT_EQ(Workbench::Launches(clip).at(0).Block().list_conversion, 1);
+
+    sequence.audio_item = bench.AddClip({.duration = 30 * kSecond});
+    ASSERT_TRUE(convert());
+    const auto launches = Workbench::Launches(sequence.audio_item);
+    ASSERT_FALSE(launches.empty());
+    for (const DecoderLaunch& launch : launches) EXPECT_EQ(launch.Block().list_conversion, 0);
+  }
 }
 
 TEST_F(ImageSequence, NeverCallsTheConverterCallback) {
