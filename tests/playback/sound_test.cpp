@@ -98,6 +98,18 @@ TEST_F(Sound, AFadeTakesOneGainForEachTick) {
   EXPECT_THAT(levels, testing::ElementsAre(1600, 6400, 14400, 25600));
 }
 
+// Direct3D would otherwise leave the host's thread, where the ticks run, computing in single
+// precision: 0.3 s into this fade, 256 times the share squared is just short of 161, and a
+// single-precision product rounds it up to 161.
+TEST_F(Sound, TheViewsLeaveTheFadesPrecisionAlone) {
+  Add({.duration = 8 * kTick, .constant_sample = 25600}).audio_fade_in = 378'293;
+  ASSERT_EQ(Play(kTwoViews), MorvaneOk);
+  ASSERT_TRUE(ReachesTheEnd());
+  Samples levels = Heard();
+  levels.erase(std::ranges::unique(levels).begin(), levels.end());
+  EXPECT_THAT(levels, testing::ElementsAre(1700, 7100, 16000, 25600));
+}
+
 TEST_F(Sound, ASeekPlacesALoopingTrackFromItsInPointAndPlaysOn) {
   Add({.id = 1, .duration = 9 * kSecond});
   const ClipScript music{.id = 2, .duration = 60 * kSecond};
