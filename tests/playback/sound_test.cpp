@@ -126,6 +126,19 @@ TEST_F(Sound, ASeekPlacesALoopingTrackFromItsInPointAndPlaysOn) {
   EXPECT_FALSE(std::ranges::search(heard, expected).empty());
 }
 
+// The picture stops a second short of the clip's end, and the track must stay in step with it.
+TEST_F(Sound, ASeekPlacesTheTrackWhereTheClipLandsNotWhereItWasSent) {
+  Add({.id = 1, .duration = 9 * kSecond});
+  const ClipScript music{.id = 2, .duration = 60 * kSecond};
+  MediaItem track = bench.AddClip(music);
+  ASSERT_EQ(Play(kOneView, &track), MorvaneOk);
+  ASSERT_EQ(Morvane_RenderSeek(8 * kSecond + 5 * kTick), MorvaneOk);
+  EXPECT_EQ(Morvane_GetCurrentTime(), 8 * kSecond + kTick);
+  ASSERT_TRUE(Reaches(8 * kSecond + 7 * kTick));
+  const Samples heard = Heard();
+  EXPECT_FALSE(std::ranges::search(heard, SoundOf(music, 80, 85)).empty());
+}
+
 TEST_F(Sound, TheVolumeReachesTheDevice) {
   Add({.duration = 8 * kTick, .constant_sample = 20000});
   ASSERT_EQ(Play(), MorvaneOk);
