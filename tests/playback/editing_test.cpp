@@ -58,6 +58,26 @@ TEST_F(Editing, ADragEndsWhenAnotherWindowTakesTheMouse) {
   EXPECT_EQ(CropRect(item()), (Box{5, 5, 123, 91}));
 }
 
+// The first step runs one source pixel past the frame, which moves the crop back to the left edge.
+// The box shows the crop as it is kept, so that the next drag moves only the corner that it holds.
+TEST_F(Editing, TheBoxFollowsTheCropAsItIsKept) {
+  Drag(first.View(), {0, 0}, {1, 1});
+  EXPECT_EQ(CropRect(item()), (Box{0, 0, 128, 96}));
+  Drag(first.View(), {255, 191}, {235, 171});
+  EXPECT_EQ(CropRect(item()), (Box{0, 0, 118, 86}));
+}
+
+// Even when the box has moved away from the pointer since the pointer last moved.
+TEST_F(Editing, APressTakesHoldOfWhatIsUnderItNow) {
+  SendMouse(first.View(), WM_MOUSEMOVE, {0, 0});
+  ASSERT_EQ(Morvane_Render_SetCrop(30, 20, 60, 60), MorvaneOk);
+  SendMouse(first.View(), WM_LBUTTONDOWN, {0, 0});
+  SendMouse(first.View(), WM_MOUSEMOVE, {40, 40});
+  SendMouse(first.View(), WM_LBUTTONUP, {40, 40});
+  EXPECT_EQ(CropRect(item()), (Box{30, 20, 60, 60}));
+  EXPECT_THAT(TakeBoxChanges(), testing::IsEmpty());
+}
+
 TEST_F(Editing, AClickSelectsTheWatermarkWhichThenMovesInsideTheCrop) {
   ASSERT_EQ(Morvane_Render_SetCrop(10, 10, 100, 80), MorvaneOk);
   Drag(first.View(), {100, 80}, {100, 80});
