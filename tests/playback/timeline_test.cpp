@@ -145,6 +145,17 @@ TEST_F(Timeline, AFailedStartLeavesNothingToSteer) {
               testing::Each(MorvaneOk));
 }
 
+// A conversion takes no locks, so its frame could change under the capture.
+TEST_F(Timeline, OnlyAPlaybackIsCaptured) {
+  const MediaItem clip = bench.AddClip({.fault = DecoderFault::Stall, .fault_time = kSecond / 5});
+  CodecParameter output = bench.Output();
+  ASSERT_EQ(Morvane_Convert(&clip, 1, &output, nullptr, 0, 0, nullptr), MorvaneOk);
+  ASSERT_TRUE(Reaches(kSecond / 5));
+  EXPECT_FALSE(Captured());
+  EXPECT_EQ(Morvane_GetCurrentBitmap2(bench.PathOf(L"frame.bmp").c_str()), MorvaneFailed);
+  EXPECT_EQ(Morvane_Abort(), MorvaneOk);
+}
+
 TEST_F(Timeline, EndingAPausedPlaybackLeavesNoWindowTimerOrDecoder) {
   Add({});
   ASSERT_EQ(Play(kTwoViews), MorvaneOk);
