@@ -10,6 +10,21 @@
 namespace morvane {
 namespace {
 
+// Only a missing picture path or text means none. A mode that draws nothing still has its place,
+// which the editing view shows and the crop keeps.
+bool HasPlace(const WatermarkInfo& watermark) {
+  switch (watermark.mode) {
+    case MorvaneWatermarkNone:
+      return false;
+    case MorvaneWatermarkImage:
+      return watermark.image_path[0] != 0;
+    case MorvaneWatermarkText:
+      return watermark.text[0] != 0;
+    default:
+      return true;
+  }
+}
+
 void DropWatermark(PipelineState& state) {
   state.watermark_bitmap.Release();
   state.turned_watermark.Release();
@@ -73,7 +88,7 @@ void ApplyWatermark(TimeLineConverter& converter, const MediaItem& snapshot, con
   VideoView* editingView =
       converter.display.second_view ? converter.display.main_view.get() : nullptr;
 
-  if (!HasWatermark(snapshot.watermark)) {
+  if (!HasPlace(snapshot.watermark)) {
     DropWatermark(state);
     if (editingView != nullptr) VideoView_ShowWatermarkBox(*editingView, false);
     return;

@@ -304,6 +304,28 @@ TEST_F(Pipeline, KeepsTheEditingViewsWatermarkBoxInsideTheCrop) {
   EXPECT_EQ(view.boxes.activeBox, BoxId::Crop);
 }
 
+TEST_F(Pipeline, AWatermarkOfAnUnknownModeDrawsNothingButKeepsItsBox) {
+  converter->display.main_view = NewDevice<UniqueVideoView>();
+  converter->display.second_view = NewDevice<UniqueVideoView>();
+  VideoView& view = *converter->display.main_view;
+  view.size = {160, 80};
+  VideoView_SetBoxes(view, {}, {}, kSource);
+  const PictureFile logo(FilledImage({4, 4}, kRed));
+  frame = FilledImage(kSource, kGrey);
+  item.aspect_mode = MorvaneAspectFill;
+  SetCrop(item, {0, 0, 40, 40});
+
+  for (const int mode : {3, -1}) {
+    SetLogo(item, logo, {35, 10, 10, 10});
+    item.watermark.mode = mode;
+    view.boxes.watermarkBoxShown = false;
+    EXPECT_THAT(PixelsOf(Process(kSource)), Each(kGrey)) << mode;
+    EXPECT_FALSE(converter->pipeline.watermark_bitmap) << mode;
+    EXPECT_TRUE(view.boxes.watermarkBoxShown) << mode;
+    EXPECT_EQ(view.boxes.watermarkBox, (ViewBox{60, 20, 19, 19})) << mode;
+  }
+}
+
 TEST_F(Pipeline, GivesNoFrameWithoutASourceOrAnOutput) {
   EXPECT_EQ(Process({0, 10}).pixels, nullptr);
   frame.Release();
