@@ -97,7 +97,12 @@ void ApplyWatermark(TimeLineConverter& converter, const MediaItem& snapshot, con
   const bool changed =
       (snapshot.watermark.change_flags & (MorvaneGeometryChanged | MorvaneContentChanged)) ||
       OrientationOf(snapshot) != state.last_orientation;
-  if (changed || !state.turned_watermark) RebuildWatermark(state, snapshot, crop, editingView);
+  if (changed || !state.turned_watermark) {
+    RebuildWatermark(state, snapshot, crop, editingView);
+  } else if (editingView != nullptr && !state.overlay_bitmap) {
+    // A copy that could not be made is tried again on every frame, as the output's is.
+    PrepareForView(state, VideoView_Boxes(*editingView).watermarkBox);
+  }
   AlphaBlend(state.turned_watermark.view(), state.fitted_frame.view(), state.watermark_place);
 }
 

@@ -326,6 +326,40 @@ TEST_F(Pipeline, AWatermarkOfAnUnknownModeDrawsNothingButKeepsItsBox) {
   }
 }
 
+// Refuses the imaging allocator's larger requests while it exists.
+class NoRoomForLargeBlocks {
+ public:
+  NoRoomForLargeBlocks() {
+    pix::PixMemoryFunctions.allocate = [](std::size_t size) {
+      return size > kLargest ? nullptr : std::malloc(size);
+    };
+  }
+  ~NoRoomForLargeBlocks() { pix::PixMemoryFunctions = saved_; }
+
+ private:
+  static constexpr std::size_t kLargest = 20'000;
+  pix::MemoryFunctions saved_ = pix::PixMemoryFunctions;
+};
+
+TEST_F(Pipeline, MakesTheEditingViewsCopyOfTheWatermarkOnALaterFrameIfItCouldNot) {
+  converter->display.main_view = NewDevice<UniqueVideoView>();
+  converter->display.second_view = NewDevice<UniqueVideoView>();
+  VideoView& view = *converter->display.main_view;
+  view.size = {800, 400};
+  VideoView_SetBoxes(view, {}, {}, kSource);
+  const PictureFile logo(FilledImage({4, 4}, kRed));
+  frame = FilledImage(kSource, kGrey);
+  SetLogo(item, logo, {10, 10, 10, 10});
+  {
+    // Of what this frame needs, only the view's copy is large.
+    const NoRoomForLargeBlocks noRoom;
+    EXPECT_EQ(BoundsOf(Process(kSource), kRed), (Box{10, 10, 10, 10}));
+    EXPECT_FALSE(converter->pipeline.overlay_bitmap);
+  }
+  Process(kSource);
+  EXPECT_EQ(converter->pipeline.overlay_bitmap.size(), (Size{99, 99}));
+}
+
 TEST_F(Pipeline, GivesNoFrameWithoutASourceOrAnOutput) {
   EXPECT_EQ(Process({0, 10}).pixels, nullptr);
   frame.Release();
