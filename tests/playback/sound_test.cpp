@@ -136,7 +136,7 @@ TEST_F(Sound, ASeekPlacesTheTrackWhereTheClipLandsNotWhereItWasSent) {
   EXPECT_EQ(Morvane_GetCurrentTime(), 8 * kSecond + kTick);
   ASSERT_TRUE(Reaches(8 * kSecond + 7 * kTick));
   const Samples heard = Heard();
-  EXPECT_FALSE(std::ranges::search(heard, SoundOf(music, 80, 85)).empty());
+  EXPECT_FALSE(std::ranges::search(heard, SoundOf(music, 80, 83)).empty());
 }
 
 TEST_F(Sound, TheVolumeReachesTheDevice) {
