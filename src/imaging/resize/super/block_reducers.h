@@ -35,7 +35,8 @@ using CrossedSixteen =
 template <int Size, class Down, class Across>
 float SquareMean(const float* block, std::ptrdiff_t srcStep) {
   const float sum = Across::Of([&](int column) {
-    return Down::Of([&](int row) { return AdvanceBytes(block, row * srcStep)[column]; });
+    return Down::Of(
+        [&](int row) { return LoadElement(AdvanceBytes(block, row * srcStep), column); });
   });
   return sum * (1.0f / (Size * Size));
 }
@@ -50,8 +51,8 @@ void ReduceSquares(const float* src, float* dst, int srcStep, int dstStep, int s
   for (std::ptrdiff_t y = 0; y < dstHeight; ++y) {
     const float* const band = AdvanceBytes(src, y * Size * srcStep);
     float* const means = AdvanceBytes(dst, y * dstStep);
-    for (int x = 0; x < paired; ++x) means[x] = PairedMean(band + x * Size, srcStep);
-    if (paired < count) means[paired] = LoneMean(band + paired * Size, srcStep);
+    for (int x = 0; x < paired; ++x) StoreElement(means, x, PairedMean(band + x * Size, srcStep));
+    if (paired < count) StoreElement(means, paired, LoneMean(band + paired * Size, srcStep));
   }
 }
 
@@ -65,7 +66,7 @@ void ReduceOblongs(const float* src, float* dst, int srcStep, int dstStep, int s
     for (int x = 0; x < srcLength / Columns; ++x) {
       const float* const group = accumulator + x * Columns;
       const float sum = InOrder<Columns>::Of([&](int column) { return group[column]; });
-      means[x] = MeanOf<float>(sum, areaScale);
+      StoreElement(means, x, MeanOf<float>(sum, areaScale));
     }
   }
 }

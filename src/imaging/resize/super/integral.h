@@ -71,7 +71,7 @@ double WideBlockSum(const Job<T>& job, BlockShape block, int x, int y, int chann
     std::int64_t rowSum = 0;
     for (int col = left; col < left + block.colsPerPixel; ++col) {
       const std::ptrdiff_t inside = std::clamp(col, 0, job.srcLength - 1);
-      rowSum += row[inside * Layout::kStride + channel];
+      rowSum += LoadElement(row, inside * Layout::kStride + channel);
     }
     sum += static_cast<double>(rowSum) * copies;
   };
@@ -85,7 +85,7 @@ void AverageHugeBlocks(const Job<T>& job, BlockShape block) {
     for (int x = 0; x < job.dstWidth; ++x) {
       T* const pixel = job.DstRow(y) + std::ptrdiff_t{x} * Layout::kStride;
       for (int c = 0; c < Layout::kChannels; ++c) {
-        pixel[c] = MeanOf<T>(WideBlockSum<Layout>(job, block, x, y, c), job.areaScale);
+        StoreElement(pixel, c, MeanOf<T>(WideBlockSum<Layout>(job, block, x, y, c), job.areaScale));
       }
     }
   }

@@ -18,6 +18,20 @@ namespace pix::super {
 template <class T>
 using BlockEntry = std::conditional_t<std::is_integral_v<T>, std::int32_t, float>;
 
+// Image rows may lie any number of bytes apart, so an element of an image need not be aligned to
+// its size. Elements are therefore moved with memcpy, which compiles to the same plain moves.
+template <class T>
+[[gnu::always_inline]] inline T LoadElement(const T* elements, std::ptrdiff_t i) {
+  T value;
+  std::memcpy(&value, elements + i, sizeof value);
+  return value;
+}
+
+template <class T>
+[[gnu::always_inline]] inline void StoreElement(T* elements, std::ptrdiff_t i, T value) {
+  std::memcpy(elements + i, &value, sizeof value);
+}
+
 inline float Weighted(double value, double weight) { return static_cast<float>(value * weight); }
 
 template <class Layout, class Entry>
@@ -27,19 +41,21 @@ void ClearRow(Entry* sums, int length) {
 
 template <class Layout, class T>
 void AddRow(const T* row, int length, float* sums) {
-  ForEachChannel<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += row[i]; });
+  ForEachChannel<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += LoadElement(row, i); });
 }
 
 // The sums wrap modulo 2^32.
 template <class Layout, class T>
 void AddRow(const T* row, int length, std::int32_t* sums) {
-  ForEachChannel<Layout>(
-      length, [=](std::ptrdiff_t i) { sums[i] = static_cast<std::uint32_t>(sums[i]) + row[i]; });
+  ForEachChannel<Layout>(length, [=](std::ptrdiff_t i) {
+    sums[i] = static_cast<std::uint32_t>(sums[i]) + LoadElement(row, i);
+  });
 }
 
 template <class Layout, class T>
 void AddWeightedRow(const T* row, int length, double weight, float* sums) {
-  ForEachChannel<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += Weighted(row[i], weight); });
+  ForEachChannel<Layout>(
+      length, [=](std::ptrdiff_t i) { sums[i] += Weighted(LoadElement(row, i), weight); });
 }
 
 // Copies of a row are added one after another, as any other rows are, unless there are so many that
@@ -53,7 +69,8 @@ void AddCopies(const T* row, int length, int copies, float* sums) {
 
 template <class Layout, class T>
 void AddCopies(const T* row, int length, int copies, std::int32_t* sums) {
-  ForEachChannel<Layout>(length, [=](std::ptrdiff_t i) { sums[i] += row[i] * copies; });
+  ForEachChannel<Layout>(length,
+                         [=](std::ptrdiff_t i) { sums[i] += LoadElement(row, i) * copies; });
 }
 
 // Sets each entry to the sum down its column of `rowCount` rows, added from the top.
@@ -76,7 +93,7 @@ void SumRows(const T* src, int srcStep, int srcLength, int rowCount, BlockEntry<
     for (int x = grouped; x < srcLength; ++x) {
       double sum = 0;
       for (std::ptrdiff_t row = 0; row < rowCount; ++row) {
-        sum += AdvanceBytes(src, row * srcStep)[x];
+        sum += LoadElement(AdvanceBytes(src, row * srcStep), x);
       }
       accumulator[x] = static_cast<float>(sum);
     }
@@ -119,7 +136,8 @@ T MeanOf(double sum, double areaScale) {
 
 template <class Layout, class Entry, class T>
 void StoreMeans(const Entry* sums, int length, double areaScale, T* dst) {
-  ForEachChannel<Layout>(length, [=](std::ptrdiff_t i) { dst[i] = MeanOf<T>(sums[i], areaScale); });
+  ForEachChannel<Layout>(
+      length, [=](std::ptrdiff_t i) { StoreElement(dst, i, MeanOf<T>(sums[i], areaScale)); });
 }
 
 }  // namespace pix::super

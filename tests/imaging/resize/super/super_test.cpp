@@ -5,9 +5,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "imaging/imaging.h"
+#include "imaging/resize/driver.h"
 #include "imaging/resize/super/window.h"
 #include "support/resize.h"
 
@@ -171,6 +174,78 @@ TYPED_TEST(Super, AWindowFarTallerThanTheImageAveragesEachColumnAndChannel) {
       }
       ASSERT_EQ(resize.Run(PixBuildSse2), PixStatusOk) << geometry;
       EXPECT_TRUE(resize.Matches(1e-5, columnMean)) << "ratio " << xRatio;
+    }
+  }
+}
+
+// The rows of an image, copied to rows that lie `extra` bytes further apart, the first of them at
+// an odd address, so that most elements are not aligned to their size. The bytes between the rows
+// are kGap.
+template <class T>
+class OffsetRows {
+ public:
+  static constexpr std::uint8_t kGap = 0xA5;
+
+  OffsetRows(const Image<T>& image, int extra)
+      : rowBytes_(image.Size().width * image.PixelStride() * static_cast<int>(sizeof(T))),
+        step_(rowBytes_ + extra),
+        bytes_(1 + std::size_t(step_) * image.Size().height, kGap) {
+    for (int y = 0; y < image.Size().height; ++y) {
+      std::memcpy(Row(y), image.Origin() + std::ptrdiff_t{y} * image.Step(), rowBytes_);
+    }
+  }
+
+  std::uint8_t* Row(int y) { return bytes_.data() + 1 + std::ptrdiff_t{y} * step_; }
+  int Step() const { return step_; }
+
+  friend bool operator==(const OffsetRows&, const OffsetRows&) = default;
+
+ private:
+  int rowBytes_;
+  int step_;
+  std::vector<std::uint8_t> bytes_;
+};
+
+// Steps need not be whole elements, and neither need the images' first pixels be aligned.
+TYPED_TEST(Super, RowsAtAnyByteOffsetGetTheSameMeans) {
+  using T = TypeParam;
+  constexpr int kExtra = 1;
+  const Geometry geometries[] = {
+      Shrink({20, 8}, 4, 4),  // a square reducer
+      Shrink({16, 4}, 8, 2),  // an oblong one
+      Shrink({21, 7}, 5, 3, -2, -1),
+      Shrink({17, 10}, 3.7, 4.2, -1.3, -1.9),
+      Shrink({3, 2}, 1, 1 << 30, 0, -(1 << 29)),
+      Shrink({3, 2}, 1.5, 1 << 30, 0, -(1 << 29)),
+      // The destination rectangle starts on an odd row, so planes are an odd number of bytes in.
+      WithRegions(Shrink({24, 12}, 4, 2), {6, 3, 12, 6}, {2, 1, 3, 4}),
+      WithRegions(Shrink({24, 12}, 2.6, 3), {4, 2, 15, 8}, {1, 1, 7, 3}),
+  };
+  for (const Geometry& geometry : geometries) {
+    for (const Format& format : test::kFormats) {
+      for (PixBuild build : test::kBuilds) {
+        Resize<T> resize(geometry, format, InterpSuper);
+        std::vector<OffsetRows<T>> src, dst;
+        std::vector<const void*> srcPlanes;
+        std::vector<void*> dstPlanes;
+        for (int plane = 0; plane < format.Planes(); ++plane) {
+          srcPlanes.push_back(src.emplace_back(resize.src[plane], kExtra).Row(0));
+          dstPlanes.push_back(dst.emplace_back(resize.dst[plane], kExtra).Row(0));
+        }
+        ASSERT_EQ(resize.Run(build), PixStatusOk) << geometry;
+        const auto runOffset = [&](ResizeRequest request) {
+          request.src = format.planar ? srcPlanes.data() : srcPlanes[0];
+          request.dst = format.planar ? static_cast<void*>(dstPlanes.data()) : dstPlanes[0];
+          request.srcStep = src[0].Step();
+          request.dstStep = dst[0].Step();
+          return ResizeInMode(request, build);
+        };
+        ASSERT_EQ(resize.RunWith(resize.BufferSize(build), runOffset), PixStatusOk);
+        for (int plane = 0; plane < format.Planes(); ++plane) {
+          ASSERT_TRUE(dst[plane] == OffsetRows<T>(resize.dst[plane], kExtra))
+              << geometry << ", " << format.name << ", build " << build << ", plane " << plane;
+        }
+      }
     }
   }
 }
