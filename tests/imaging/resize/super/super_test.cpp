@@ -265,6 +265,8 @@ TEST(SuperRange, SumsBeyondThirtyTwoBitsDoNotWrap) {
 }
 
 TEST(SuperRange, MeansThatRoundPastTheRangeSaturate) {
+  // Some 196,608 rows of 255 sum, in single precision, to more than 255.5 times their number.
+  ExpectUniformValueKept<std::uint8_t>(Shrink({1, 196609}, 1, 196608.5), test::kC1, 255);
   ExpectUniformValueKept<std::uint16_t>(Shrink({1, 500}, 1, 900.5), test::kC1, 65535);
   ExpectUniformValueKept<std::int16_t>(Shrink({1, 1000}, 1, 1800.5), test::kC1, 32767);
 }
