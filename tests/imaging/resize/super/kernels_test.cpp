@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iomanip>
 #include <vector>
 
 #include "imaging/core/data_types.h"
@@ -129,6 +130,88 @@ TEST(SuperFootprints, OnlyTheFirstIsCountedWithoutTheTolerance) {
   EXPECT_FALSE(second.HasLead() || second.HasTail());
 }
 
+// What each window along one axis takes of each unit: weights[window][unit], 0 past the end.
+struct Walk {
+  const char* what;
+  double lead;
+  double ratio;
+  std::vector<std::vector<double>> weights;
+};
+
+// The windows of a walk along columns, or along rows, of a plane that is 0 but for a 1 at unit
+// `hot`: the window that takes `hot` with weight w sums to float(w), and any other to 0.
+std::vector<float> WindowsOverOneUnit(const Walk& walk, int units, int hot, bool alongRows) {
+  const int windows = static_cast<int>(walk.weights.size());
+  std::vector<float> src(units), dst(windows), sums(units);
+  src[hot] = 1;
+  if (alongRows) {
+    ResizeSuperFractional_32f_C1(src.data(), dst.data(), sizeof(float), sizeof(float), 1, 1,
+                                 windows, 0, 0, 0, 0, 0, walk.lead, 1, walk.ratio, 1, sums.data());
+  } else {
+    ResizeSuperFractional_32f_C1(src.data(), dst.data(), 0, 0, units, windows, 1, 0, 0, 0, 0,
+                                 walk.lead, 0, walk.ratio, 1, 1, sums.data());
+  }
+  return dst;
+}
+
+TEST(SuperFractional, PiecesOfASliverOrLessCountForNothing) {
+  const Walk walks[] = {
+      {"halves", 0, 2.5, {{1, 1, 0.5}, {0, 0, 0.5, 1, 1}, {0, 0, 0, 0, 0, 1, 1, 0.5}}},
+      {"quarters", 0.25, 1.5, {{0.25, 1, 0.25}, {0, 0, 0.75, 0.75}, {0, 0, 0, 0.25, 1, 0.25}}},
+      {"a lead of exactly 1e-7 counts as none", 1e-7, 2, {{1, 1}, {0, 0, 1, 1}}},
+      {"a lead just above 1e-7 counts",
+       1.0000001e-7,
+       2,
+       {{1.0000001e-7, 1, 1 - 1.0000001e-7}, {0, 0, 1.0000001e-7, 1, 1 - 1.0000001e-7}}},
+      {"an end piece of 5e-8 counts for nothing, and the next window takes the rest of its unit",
+       0.49999995,
+       2.5,
+       {{0.49999995, 1, 1}, {0, 0, 0, 1 - 5e-8, 1, 0.50000005}}},
+      {"an end piece of 1.5e-7 counts",
+       0.49999985,
+       2.5,
+       {{0.49999985, 1, 1, 1.5e-7}, {0, 0, 0, 1 - 1.5e-7, 1, 0.50000015}}},
+      {"a rest within 1e-7 below a whole number of units is that number",
+       0.5,
+       2.49999992,
+       {{0.5, 1, 1}, {0, 0, 0, 1.00000008, 1, 0.49999984}}},
+      {"but without a lead the first window takes its whole units without that tolerance",
+       0,
+       2.99999992,
+       {{1, 1, 0.99999992}, {0, 0, 0, 1, 1, 0.99999984}}},
+      {"a start piece of 1e-8 counts for nothing",
+       0,
+       2.99999999,
+       {{1, 1, 0.99999999}, {0, 0, 0, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 1.00000002, 1, 1}}},
+  };
+  for (const Walk& walk : walks) {
+    const int units = static_cast<int>(walk.weights.back().size()) + 1;
+    std::vector<std::vector<float>> expected(walk.weights.size(), std::vector<float>(units));
+    for (std::size_t window = 0; window < walk.weights.size(); ++window) {
+      for (std::size_t unit = 0; unit < walk.weights[window].size(); ++unit) {
+        expected[window][unit] = static_cast<float>(walk.weights[window][unit]);
+      }
+    }
+    for (bool alongRows : {false, true}) {
+      std::vector<std::vector<float>> actual(walk.weights.size(), std::vector<float>(units));
+      for (int hot = 0; hot < units; ++hot) {
+        const std::vector<float> sums = WindowsOverOneUnit(walk, units, hot, alongRows);
+        for (std::size_t window = 0; window < sums.size(); ++window) {
+          actual[window][hot] = sums[window];
+        }
+      }
+      for (std::size_t window = 0; window < expected.size(); ++window) {
+        for (int unit = 0; unit < units; ++unit) {
+          EXPECT_EQ(actual[window][unit], expected[window][unit])
+              << walk.what << (alongRows ? ", along rows" : ", along columns") << ": window "
+              << window << ", unit " << unit << ", " << std::setprecision(9) << actual[window][unit]
+              << " for " << expected[window][unit];
+        }
+      }
+    }
+  }
+}
+
 TEST(SuperIntegral, EachBuildAddsFloatsInItsOwnOrder) {
   constexpr int kWidth = 8;
   for (int channels : {1, 3, 4}) {
@@ -176,6 +259,83 @@ TEST(SuperIntegral, OnlyUnpaddedSquareReducersIgnoreTheScale) {
   EXPECT_THAT(shrink(1, 2), ElementsAre(12, 12, 0));
   EXPECT_THAT(shrink(0, 3), ElementsAre(18, 18, 0));
   EXPECT_THAT(shrink(0, 4), ElementsAre(24, 24, 0));
+}
+
+TEST(SuperMeans, FloatSumsAreScaledInDoublePrecision) {
+  // 7 x 1/3 rounded to float once. Rounded to single precision first, 1/3 would give 2.33333349.
+  constexpr double kScale = 1.0 / 3;
+  constexpr float kSevenThirds = 2.33333325f;
+  constexpr std::array kFractionalC1{PIX_ALL_TWINS(ResizeSuperFractional_32f_C1)};
+  constexpr std::array kFractionalC3{PIX_ALL_TWINS(ResizeSuperFractional_32f_C3)};
+  constexpr std::array kFractionalC4{PIX_ALL_TWINS(ResizeSuperFractional_32f_C4)};
+  constexpr std::array kIntegralC1{PIX_ALL_TWINS(ResizeSuperIntegral_32f_C1)};
+  constexpr std::array kIntegralC3{PIX_ALL_TWINS(ResizeSuperIntegral_32f_C3)};
+  constexpr std::array kIntegralC4{PIX_ALL_TWINS(ResizeSuperIntegral_32f_C4)};
+  const super::BlockTable reducers[] = {PIX_ALL_TWINS(ResizeSuperBlockTable)};
+
+  // One destination pixel from one source pixel of sevens.
+  const float src[4] = {7, 7, 7, 7};
+  for (PixBuild build : kBuilds) {
+    const auto expectScaled = [&](const char* kernel, int channels, auto run) {
+      float dst[4] = {}, sums[4];
+      run(dst, sums);
+      for (int c = 0; c < channels; ++c) {
+        EXPECT_EQ(dst[c], kSevenThirds) << kernel << ", build " << build << ", channel " << c
+                                        << ", " << std::setprecision(9) << dst[c];
+      }
+    };
+    expectScaled("fractional C1", 1, [&](float* dst, float* sums) {
+      kFractionalC1[build](src, dst, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, kScale, sums);
+    });
+    expectScaled("fractional C4", 4, [&](float* dst, float* sums) {
+      kFractionalC4[build](src, dst, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, kScale, sums);
+    });
+    expectScaled("integral C1", 1, [&](float* dst, float* sums) {
+      kIntegralC1[build](src, dst, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, kScale, sums);
+    });
+    expectScaled("integral C4", 4, [&](float* dst, float* sums) {
+      kIntegralC4[build](src, dst, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, kScale, sums);
+    });
+    for (int pixelStride : {3, 4}) {
+      expectScaled("fractional C3", 3, [&](float* dst, float* sums) {
+        kFractionalC3[build](src, dst, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, kScale, pixelStride,
+                             sums);
+      });
+      expectScaled("integral C3", 3, [&](float* dst, float* sums) {
+        kIntegralC3[build](src, dst, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, kScale, pixelStride, sums);
+      });
+    }
+
+    // The block reducers of unequal factors, on one block whose only non-zero element is a 7.
+    for (int columns : {2, 4, 8, 16}) {
+      for (int rows : {2, 4, 8, 16}) {
+        if (columns == rows) continue;
+        std::vector<float> block(columns * rows), sums(columns);
+        block[0] = 7;
+        float mean = 0;
+        const int slot =
+            4 * ResizeSuperBlockFactorClass[columns] + ResizeSuperBlockFactorClass[rows];
+        reducers[build][slot](block.data(), &mean, columns * sizeof(float), 0, columns, 1, kScale,
+                              sums.data());
+        EXPECT_EQ(mean, kSevenThirds) << columns << "x" << rows << " reducer, build " << build
+                                      << ", " << std::setprecision(9) << mean;
+      }
+    }
+  }
+}
+
+TEST(SuperPads, RowsAboveTheImageAreAddedOneCopyAtATime) {
+  // Eight additions of 0.1 give 0.80000007. Seven copies taken as one product and then the image
+  // row would give 0.80000001.
+  constexpr float kEightAdditions = 0.80000007f;
+  const float src[4] = {0.1f, 0.1f, 0.1f, 0.1f};
+  float dst[4] = {}, sums[4];
+  ResizeSuperIntegral_32f_C1(src, dst, 0, 0, 1, 1, 1, 7, 0, 0, 0, 1, 8, 1, sums);
+  EXPECT_EQ(dst[0], kEightAdditions) << "integral C1";
+  ResizeSuperIntegral_32f_C4(src, dst, 0, 0, 1, 1, 1, 7, 0, 0, 0, 1, 8, 1, sums);
+  EXPECT_THAT(dst, testing::Each(kEightAdditions)) << "integral C4";
+  ResizeSuperFractional_32f_C1(src, dst, 0, 0, 1, 1, 1, 7, 0, 0, 0, 0, 0, 1, 8, 1, sums);
+  EXPECT_EQ(dst[0], kEightAdditions) << "fractional C1";
 }
 
 // The sum of a block in its reducer's order. `isLone` marks the last block of an odd row.
@@ -237,6 +397,25 @@ TEST(SuperRows, AFloatPlaneSumsItsLastColumnsInDoublePrecision) {
   EXPECT_EQ(sums[16], kLarge + 2);
   EXPECT_THAT(ShrinkToRow(src, 17, PixBuildSse2, 0, 0, 1, 3, 1).Elements(),
               testing::ElementsAreArray(sums));
+}
+
+TEST(SuperRows, AFloatPlaneSumsWholeBlocksOfSixteenColumnsInSinglePrecision) {
+  // Blocks of 8 or of 32 columns would sum columns 16 to 23 in the other precision.
+  constexpr int kLength = 24;
+  constexpr float kLarge = 1 << 24;  // adding 1 to it changes nothing
+  Image<float> src({kLength, 3}, 1);
+  src.Paint(src.Whole(), 1, [](int, int y, int) { return y == 0 ? kLarge : 1; });
+  constexpr std::array kSumRows{PIX_ALL_TWINS(ResizeSuperSumRows_32f_C1)};
+  for (PixBuild build : kBuilds) {
+    alignas(16) float sums[kLength];
+    kSumRows[build](src.Origin(), src.ByteStep(), kLength, 3, sums);
+    for (int x = 0; x < kLength; ++x) {
+      ASSERT_EQ(sums[x], x < 16 ? kLarge : kLarge + 2) << "column " << x << ", build " << build;
+    }
+    EXPECT_THAT(ShrinkToRow(src, kLength, build, 0, 0, 1, 3, 1).Elements(),
+                testing::ElementsAreArray(sums))
+        << "build " << build;
+  }
 }
 
 // Sums two rows of five pixels, and pads the sums by two pixels on the left and one on the right.
