@@ -262,7 +262,8 @@ TEST(SuperIntegral, OnlyUnpaddedSquareReducersIgnoreTheScale) {
 }
 
 TEST(SuperMeans, FloatSumsAreScaledInDoublePrecision) {
-  // 7 x 1/3 rounded to float once. Rounded to single precision first, 1/3 would give 2.33333349.
+  // 7 x 1/3 rounded to float once. With the scale and the product in single precision, the mean
+  // would be 2.33333349.
   constexpr double kScale = 1.0 / 3;
   constexpr float kSevenThirds = 2.33333325f;
   constexpr std::array kFractionalC1{PIX_ALL_TWINS(ResizeSuperFractional_32f_C1)};
@@ -400,7 +401,8 @@ TEST(SuperRows, AFloatPlaneSumsItsLastColumnsInDoublePrecision) {
 }
 
 TEST(SuperRows, AFloatPlaneSumsWholeBlocksOfSixteenColumnsInSinglePrecision) {
-  // Blocks of 8 or of 32 columns would sum columns 16 to 23 in the other precision.
+  // Blocks of 8 columns would sum columns 16 to 23 in single precision, blocks of 32 columns 0 to
+  // 15 in double.
   constexpr int kLength = 24;
   constexpr float kLarge = 1 << 24;  // adding 1 to it changes nothing
   Image<float> src({kLength, 3}, 1);
