@@ -57,6 +57,16 @@ class Pipeline : public testing::Test {
     item.flip_vertical = flipVertical;
   }
 
+  // Two views, so that the first edits the boxes over the source; returns that one.
+  VideoView& EditingView(Size size) {
+    converter->display.main_view = NewDevice<UniqueVideoView>();
+    converter->display.second_view = NewDevice<UniqueVideoView>();
+    VideoView& view = *converter->display.main_view;
+    view.size = size;
+    VideoView_SetBoxes(view, {}, {}, kSource);
+    return view;
+  }
+
   std::unique_ptr<TimeLineConverter> converter{TimeLineConverter_Construct()};
   MediaItem item{};
   Image frame = Quadrants(kSource);
@@ -283,11 +293,7 @@ TEST_F(Pipeline, SkipsAWatermarkThatCannotBeMadeAndTriesAgain) {
 }
 
 TEST_F(Pipeline, KeepsTheEditingViewsWatermarkBoxInsideTheCrop) {
-  converter->display.main_view = NewDevice<UniqueVideoView>();
-  converter->display.second_view = NewDevice<UniqueVideoView>();
-  VideoView& view = *converter->display.main_view;
-  view.size = {160, 80};
-  VideoView_SetBoxes(view, {}, {}, kSource);
+  VideoView& view = EditingView({160, 80});
   const PictureFile logo(FilledImage({4, 4}, kRed));
   SetCrop(item, {0, 0, 40, 40});
   SetLogo(item, logo, {35, 10, 10, 10});
@@ -305,11 +311,7 @@ TEST_F(Pipeline, KeepsTheEditingViewsWatermarkBoxInsideTheCrop) {
 }
 
 TEST_F(Pipeline, AWatermarkOfAnUnknownModeDrawsNothingButKeepsItsBox) {
-  converter->display.main_view = NewDevice<UniqueVideoView>();
-  converter->display.second_view = NewDevice<UniqueVideoView>();
-  VideoView& view = *converter->display.main_view;
-  view.size = {160, 80};
-  VideoView_SetBoxes(view, {}, {}, kSource);
+  VideoView& view = EditingView({160, 80});
   const PictureFile logo(FilledImage({4, 4}, kRed));
   frame = FilledImage(kSource, kGrey);
   item.aspect_mode = MorvaneAspectFill;
@@ -342,11 +344,7 @@ class NoRoomForLargeBlocks {
 };
 
 TEST_F(Pipeline, MakesTheEditingViewsCopyOfTheWatermarkOnALaterFrameIfItCouldNot) {
-  converter->display.main_view = NewDevice<UniqueVideoView>();
-  converter->display.second_view = NewDevice<UniqueVideoView>();
-  VideoView& view = *converter->display.main_view;
-  view.size = {800, 400};
-  VideoView_SetBoxes(view, {}, {}, kSource);
+  EditingView({800, 400});
   const PictureFile logo(FilledImage({4, 4}, kRed));
   frame = FilledImage(kSource, kGrey);
   SetLogo(item, logo, {10, 10, 10, 10});
